@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Canvas.h"
+#include "Palette.h"
+
+#include <QWidget>
+#include <cstdint>
+
+enum TControlStyleFlag : std::uint32_t {
+    csOpaque = 1u << 0,       // the control paints every pixel of its bounds
+    csReplicatable = 1u << 1, // its image may be painted onto other canvases
+};
+using TControlStyle = std::uint32_t;
+
+// A windowless control: a QWidget without a native window of its own that paints through a
+// TCanvas. Every change of geometry, whoever makes it (code, a layout, Qt Designer), reaches the
+// virtual SetBounds once.
+class TGraphicControl : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TGraphicControl(QWidget *AOwner = nullptr);
+
+    [[nodiscard]] TControlStyle ControlStyle() const noexcept { return FControlStyle; }
+    // csOpaque also tells Qt that nothing behind the control needs painting.
+    void SetControlStyle(TControlStyle Style);
+
+    [[nodiscard]] int Width() const { return width(); }
+    [[nodiscard]] int Height() const { return height(); }
+    void SetWidth(int Value);
+    void SetHeight(int Value);
+
+    // Moves and resizes the control. Overrides call the base first.
+    virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+
+    // Asks for a repaint.
+    virtual void Invalidate();
+
+    // The control's logical palette, nullptr when it has none.
+    [[nodiscard]] virtual HPALETTE GetPalette() const { return nullptr; }
+
+    // Paints the control onto Target, as the paint event does onto the screen.
+    void PaintTo(TCanvas &Target);
+
+protected:
+    // Draws the control onto Canvas(); called with the canvas ready.
+    virtual void Paint() = 0;
+    [[nodiscard]] TCanvas &Canvas() const;
+
+    void paintEvent(QPaintEvent *Event) override;
+    void moveEvent(QMoveEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
+
+private:
+    void GeometryChanged();
+
+    TControlStyle FControlStyle = 0;
+    QRect FBounds;
+    bool FInSetBounds = false;
+    TCanvas *FCanvas = nullptr;
+};

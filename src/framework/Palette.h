@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Colors.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// Logical palettes, in the shape of the classic graphics interface: a palette is built from a
+// LOGPALETTE record, handed out as an HPALETTE handle, selected into a device context while
+// drawing and deleted by its owner. The module counts its live handles so that leaks show.
+
+struct PALETTEENTRY {
+    std::uint8_t peRed;
+    std::uint8_t peGreen;
+    std::uint8_t peBlue;
+    std::uint8_t peFlags;
+};
+
+inline constexpr std::uint16_t PaletteVersion = 0x0300;
+inline constexpr std::size_t MaxPaletteEntries = 256;
+
+// Version, entry count, then the entries: 4 + 4 x count bytes are meaningful.
+struct LOGPALETTE {
+    std::uint16_t palVersion;
+    std::uint16_t palNumEntries;
+    PALETTEENTRY palPalEntry[MaxPaletteEntries];
+};
+static_assert(sizeof(PALETTEENTRY) == 4);
+static_assert(offsetof(LOGPALETTE, palNumEntries) == 2);
+static_assert(offsetof(LOGPALETTE, palPalEntry) == 4);
+
+struct TPaletteObject;
+using HPALETTE = TPaletteObject *;
+
+// A device context remembers the palette selected into it. Canvases are device contexts; a
+// recording canvas overrides the hooks to log palette traffic.
+class TDeviceContext {
+public:
+    virtual ~TDeviceContext() = default;
+
+    HPALETTE SelectedPalette = nullptr;
+
+    virtual void PaletteSelected(HPALETTE, bool /*ForceBackground*/) {}
+    virtual void PaletteRealized(HPALETTE) {}
+};
+using HDC = TDeviceContext *;
+
+// A plain RGB colour value: red + green x 256 + blue x 65536.
+[[nodiscard]] constexpr std::uint32_t RGB(std::uint8_t Red, std::uint8_t Green,
+                                          std::uint8_t Blue) noexcept
+{
+    return Red | (Green << 8) | (static_cast<std::uint32_t>(Blue) << 16);
+}
+
+inline constexpr std::uint32_t PaletteRelativeFlag = 0x02000000u;
+
+// The same colour, drawn with the nearest entry of the selected palette on palette devices.
+[[nodiscard]] constexpr std::uint32_t PaletteRGB(std::uint8_t Red, std::uint8_t Green,
+                                                 std::uint8_t Blue) noexcept
+{
+    return PaletteRelativeFlag | RGB(Red, Green, Blue);
+}
+
+// Returns a new handle, or nullptr when the record is malformed (version other than 0x0300,
+// count outside 1..256) or when creation has been made to fail.
+[[nodiscard]] HPALETTE CreatePalette(const LOGPALETTE *Record);
+
+// Deletes a handle made by CreatePalette. Unknown and null handles are refused with false.
+bool DeleteObject(HPALETTE Palette);
+
+// Selects Palette into Dc and returns the palette selected before (nullptr for none).
+HPALETTE SelectPalette(HDC Dc, HPALETTE Palette, bool ForceBackground);
+
+// Maps the selected palette's entries onto the device; returns how many were mapped.
+unsigned RealizePalette(HDC Dc);
+
+// Copies up to Count entries from Start into Entries; returns how many were copied
+// (0 for an unknown handle).
+unsigned GetPaletteEntries(HPALETTE Palette, unsigned Start, unsigned Count,
+                           PALETTEENTRY *Entries);
+
+// Number of palette handles created and not yet deleted.
+[[nodiscard]] std::size_t LivePaletteCount();
+
+// For tests: while set, every CreatePalette fails.
+void SetCreatePaletteFails(bool Fails);

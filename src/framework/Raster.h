@@ -1,0 +1,219 @@
+#pragma once
+
+// Pixel coverage of the canvas figures, as horizontal spans. Rows that come out alike are
+// merged, so that a figure with straight sides costs one fill per run of equal rows.
+
+#include "Canvas.h"
+
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// Columns Left to Right, Right exclusive.
+struct TSpan {
+    std::int32_t Left = 0;
+    std::int32_t Right = 0;
+    [[nodiscard]] constexpr bool IsEmpty() const noexcept { return Left >= Right; }
+    friend constexpr bool operator==(const TSpan &, const TSpan &) = default;
+};
+
+// The box (exclusive right and bottom) cut to Clip.
+[[nodiscard]] inline QRect ClipBox(const QRect &Clip, std::int64_t Left, std::int64_t Top,
+                                   std::int64_t Right, std::int64_t Bottom)
+{
+    const std::int64_t L = std::max<std::int64_t>(Left, Clip.left());
+    const std::int64_t T = std::max<std::int64_t>(Top, Clip.top());
+    const std::int64_t R = std::min<std::int64_t>(Right, std::int64_t{Clip.right()} + 1);
+    const std::int64_t B = std::min<std::int64_t>(Bottom, std::int64_t{Clip.bottom()} + 1);
+    if (L >= R || T >= B)
+        return {};
+    return QRect(static_cast<int>(L), static_cast<int>(T), static_cast<int>(R - L),
+                 static_cast<int>(B - T));
+}
+
+// Collects equal spans of consecutive rows into one run and hands each run to Emit as
+// (first row, row after the last, span).
+template <typename TEmit> class TRunMerger {
+public:
+    explicit TRunMerger(TEmit &Emit) : FEmit(Emit) {}
+    ~TRunMerger() { Flush(); }
+    TRunMerger(const TRunMerger &) = delete;
+    TRunMerger &operator=(const TRunMerger &) = delete;
+
+    void Add(std::int32_t Y, TSpan Span)
+    {
+        if (Span.IsEmpty()) {
+            Flush();
+            return;
+        }
+        if (FOpen && Span == FSpan && Y == FEnd) {
+            ++FEnd;
+            return;
+        }
+        Flush();
+        FOpen = true;
+        FSpan = Span;
+        FStart = Y;
+        FEnd = Y + 1;
+    }
+
+    void Flush()
+    {
+        if (FOpen)
+            FEmit(FStart, FEnd, FSpan);
+        FOpen = false;
+    }
+
+private:
+    TEmit &FEmit;
+    bool FOpen = false;
+    TSpan FSpan;
+    std::int32_t FStart = 0;
+    std::int32_t FEnd = 0;
+};
+
+[[nodiscard]] inline TSpan ClipSpan(TSpan Span, const QRect &Clip)
+{
+    Span.Left = std::max(Span.Left, Clip.left());
+    Span.Right = std::min<std::int64_t>(Span.Right, std::int64_t{Clip.right()} + 1);
+    return Span;
+}
+
+// A box with corners rounded by quarters of an ellipse CornerWidth x CornerHeight (clamped to
+// the box); corners as large as the box give the inscribed ellipse. A pixel belongs to the
+// figure when its centre does. Left and right halves are mirror images, and so are the top and
+// bottom halves.
+class TRoundShape {
+public:
+    TRoundShape(TRect Box, std::int64_t CornerWidth, std::int64_t CornerHeight)
+        : FBox(Box),
+          FCornerWidth(std::clamp<std::int64_t>(CornerWidth, 0,
+                                                std::int64_t{Box.Right} - Box.Left)),
+          FCornerHeight(std::clamp<std::int64_t>(CornerHeight, 0,
+                                                 std::int64_t{Box.Bottom} - Box.Top))
+    {
+    }
+
+    [[nodiscard]] const TRect &Box() const noexcept { return FBox; }
+
+    // The same figure shrunk by Width on every side.
+    [[nodiscard]] TRoundShape Inset(std::int32_t Width) const
+    {
+        const std::int64_t L = std::int64_t{FBox.Left} + Width;
+        const std::int64_t T = std::int64_t{FBox.Top} + Width;
+        const std::int64_t R = std::max<std::int64_t>(std::int64_t{FBox.Right} - Width, L);
+        const std::int64_t B = std::max<std::int64_t>(std::int64_t{FBox.Bottom} - Width, T);
+        if (L >= FBox.Right || T >= FBox.Bottom)
+            return TRoundShape({FBox.Left, FBox.Top, FBox.Left, FBox.Top}, 0, 0);
+        return TRoundShape({static_cast<std::int32_t>(L), static_cast<std::int32_t>(T),
+                            static_cast<std::int32_t>(R), static_cast<std::int32_t>(B)},
+                           std::max<std::int64_t>(FCornerWidth - 2 * std::int64_t{Width}, 0),
+                           std::max<std::int64_t>(FCornerHeight - 2 * std::int64_t{Width}, 0));
+    }
+
+    [[nodiscard]] TSpan SpanAt(std::int32_t Y) const
+    {
+        if (FBox.IsEmpty() || Y < FBox.Top || Y >= FBox.Bottom)
+            return {};
+        const long double Ry = FCornerHeight / 2.0L;
+        // Distance of the row's centre from the nearer of the top and bottom edges.
+        const long double Edge =
+            std::min<std::int64_t>(std::int64_t{Y} - FBox.Top, std::int64_t{FBox.Bottom} - 1 - Y) +
+            0.5L;
+        if (FCornerWidth == 0 || FCornerHeight == 0 || Edge >= Ry)
+            return {FBox.Left, FBox.Right};
+        const long double Rx = FCornerWidth / 2.0L;
+        const long double D = (Ry - Edge) / Ry;
+        const long double Indent = Rx * (1.0L - std::sqrt(1.0L - D * D));
+        const auto Left = static_cast<std::int64_t>(std::ceil(FBox.Left + Indent - 0.5L));
+        const std::int64_t Right = std::int64_t{FBox.Left} + FBox.Right - Left;
+        if (Left >= Right)
+            return {};
+        return {static_cast<std::int32_t>(Left), static_cast<std::int32_t>(Right)};
+    }
+
+private:
+    TRect FBox;
+    std::int64_t FCornerWidth;
+    std::int64_t FCornerHeight;
+};
+
+template <typename TEmit>
+void ForEachRoundSpan(const TRoundShape &Shape, const QRect &Clip, TEmit &&Emit)
+{
+    const std::int32_t Y0 = std::max(Shape.Box().Top, Clip.top());
+    const std::int32_t Y1 = std::min<std::int64_t>(Shape.Box().Bottom, Clip.bottom() + 1LL);
+    TRunMerger Runs(Emit);
+    for (std::int32_t Y = Y0; Y < Y1; ++Y)
+        Runs.Add(Y, ClipSpan(Shape.SpanAt(Y), Clip));
+}
+
+// The x at which the edge A-B crosses row Y, rounded up: the first column whose top-left
+// corner lies on or right of the edge. Exact integer arithmetic, so that two polygons sharing
+// an edge agree on it to the pixel. Requires A.Y <= Y < B.Y.
+[[nodiscard]] inline std::int64_t EdgeCrossing(TPoint A, TPoint B, std::int32_t Y)
+{
+    const std::int64_t Dy = std::int64_t{B.Y} - A.Y;
+    const std::int64_t Num =
+        std::int64_t{A.X} * Dy + (std::int64_t{Y} - A.Y) * (std::int64_t{B.X} - A.X);
+    // Ceiling division for a positive divisor.
+    return Num >= 0 ? (Num + Dy - 1) / Dy : -((-Num) / Dy);
+}
+
+// Spans of the polygon by the alternate (even-odd) rule. An edge covers the rows from its upper
+// end up to, not including, its lower end; a span runs from one crossing up to, not including,
+// the next.
+template <typename TEmit>
+void ForEachPolygonSpan(std::span<const TPoint> Points, const QRect &Clip, TEmit &&Emit)
+{
+    const std::size_t N = Points.size();
+    if (N < 3)
+        return;
+    auto [MinIt, MaxIt] = std::minmax_element(
+        Points.begin(), Points.end(), [](TPoint A, TPoint B) { return A.Y < B.Y; });
+    const std::int32_t Y0 = std::max(MinIt->Y, Clip.top());
+    const std::int32_t Y1 = std::min<std::int64_t>(MaxIt->Y, Clip.bottom() + 1LL);
+
+    // A polygon has as many crossings per row as it has edges at most.
+    constexpr std::size_t InlineCrossings = 16;
+    std::int64_t Inline[InlineCrossings];
+    std::vector<std::int64_t> Heap;
+    std::int64_t *Crossings = Inline;
+    if (N > InlineCrossings) {
+        Heap.resize(N);
+        Crossings = Heap.data();
+    }
+
+    TRunMerger Runs(Emit);
+    for (std::int32_t Y = Y0; Y < Y1; ++Y) {
+        std::size_t Count = 0;
+        for (std::size_t I = 0; I < N; ++I) {
+            TPoint A = Points[I];
+            TPoint B = Points[(I + 1) % N];
+            if (A.Y > B.Y)
+                std::swap(A, B);
+            if (A.Y <= Y && Y < B.Y)
+                Crossings[Count++] = EdgeCrossing(A, B, Y);
+        }
+        std::sort(Crossings, Crossings + Count);
+        if (Count == 2) {
+            // A crossing lies between the ends of its edge, so it fits 32 bits.
+            const TSpan Span{static_cast<std::int32_t>(Crossings[0]),
+                             static_cast<std::int32_t>(Crossings[1])};
+            Runs.Add(Y, ClipSpan(Span, Clip));
+            continue;
+        }
+        // A row cut into several spans is handed out span by span.
+        Runs.Flush();
+        for (std::size_t I = 0; I + 1 < Count; I += 2) {
+            const TSpan Span = ClipSpan({static_cast<std::int32_t>(Crossings[I]),
+                                         static_cast<std::int32_t>(Crossings[I + 1])},
+                                        Clip);
+            if (!Span.IsEmpty())
+                Emit(Y, Y + 1, Span);
+        }
+    }
+}

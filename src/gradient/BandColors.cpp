@@ -1,0 +1,41 @@
+#include "BandColors.h"
+
+#include "GradientPlan.h"
+
+void SplitColor(std::uint8_t &Red, std::uint8_t &Green, std::uint8_t &Blue, TColor Color)
+{
+    const auto Rgb = static_cast<std::uint32_t>(ColorToRGB(Color));
+    Red = static_cast<std::uint8_t>(Rgb);
+    Green = static_cast<std::uint8_t>(Rgb >> 8);
+    Blue = static_cast<std::uint8_t>(Rgb >> 16);
+}
+
+std::uint8_t BlendChannel(std::uint8_t A, std::uint8_t B, std::uint8_t N, std::uint8_t I)
+{
+    if (N == 0)
+        return A;
+    const int Difference = B - A;
+    return static_cast<std::uint8_t>(B - Round(static_cast<long double>(Difference * I) / N));
+}
+
+TColor BandColor(const TBandChannels &C, std::uint8_t N, std::uint8_t I, bool Plain)
+{
+    const std::uint8_t Red = BlendChannel(C.Red1, C.Red2, N, I);
+    const std::uint8_t Green = BlendChannel(C.Green1, C.Green2, N, I);
+    const std::uint8_t Blue = BlendChannel(C.Blue1, C.Blue2, N, I);
+    return static_cast<TColor>(Plain ? RGB(Red, Green, Blue) : PaletteRGB(Red, Green, Blue));
+}
+
+void SetPaletteEntry(PALETTEENTRY &Entry, std::uint8_t Red, std::uint8_t Green,
+                     std::uint8_t Blue)
+{
+    Entry = {Red, Green, Blue, 0};
+}
+
+void ReleasePalette(HPALETTE &Palette)
+{
+    if (Palette != nullptr) {
+        DeleteObject(Palette);
+        Palette = nullptr;
+    }
+}

@@ -1,0 +1,45 @@
+#include "Pixels.h"
+
+#include "GraphicControl.h"
+#include "QtCanvas.h"
+
+#include <QPainter>
+#include <map>
+
+QImage PaintImage(int Width, int Height, const std::function<void(TCanvas &)> &Draw,
+                  QRgb Background)
+{
+    QImage Image(Width, Height, QImage::Format_RGB32);
+    Image.fill(Background);
+    QPainter Painter(&Image);
+    TQtCanvas Canvas(Painter, Image.rect());
+    Draw(Canvas);
+    return Image;
+}
+
+QImage PaintControl(TGraphicControl &Control, QRgb Background)
+{
+    return PaintImage(
+        Control.Width(), Control.Height(), [&](TCanvas &Canvas) { Control.PaintTo(Canvas); },
+        Background);
+}
+
+std::uint32_t PixelRGB(const QImage &Image, int X, int Y)
+{
+    return Image.pixel(X, Y) & 0xFFFFFFu;
+}
+
+std::string Ascii(const QImage &Image)
+{
+    std::map<QRgb, char> Keys;
+    std::string Text = "\n";
+    for (int Y = 0; Y < Image.height(); ++Y) {
+        for (int X = 0; X < Image.width(); ++X) {
+            const QRgb P = Image.pixel(X, Y);
+            auto [It, New] = Keys.try_emplace(P, static_cast<char>('a' + Keys.size() % 26));
+            Text += It->second;
+        }
+        Text += '\n';
+    }
+    return Text;
+}
