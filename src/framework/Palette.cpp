@@ -17,6 +17,7 @@ std::unordered_set<HPALETTE> &LiveHandles()
 }
 
 bool CreationFails = false;
+std::size_t Created = 0;
 
 bool IsLive(HPALETTE Palette)
 {
@@ -33,6 +34,7 @@ HPALETTE CreatePalette(const LOGPALETTE *Record)
     auto *Palette = new TPaletteObject{
         {Record->palPalEntry, Record->palPalEntry + Record->palNumEntries}};
     LiveHandles().insert(Palette);
+    ++Created;
     return Palette;
 }
 
@@ -78,6 +80,11 @@ unsigned GetPaletteEntries(HPALETTE Palette, unsigned Start, unsigned Count,
 std::size_t LivePaletteCount()
 {
     return LiveHandles().size();
+}
+
+std::size_t CreatedPaletteCount()
+{
+    return Created;
 }
 
 void SetCreatePaletteFails(bool Fails)

@@ -82,5 +82,8 @@ unsigned GetPaletteEntries(HPALETTE Palette, unsigned Start, unsigned Count,
 // Number of palette handles created and not yet deleted.
 [[nodiscard]] std::size_t LivePaletteCount();
 
+// Number of palette handles created since the program started.
+[[nodiscard]] std::size_t CreatedPaletteCount();
+
 // For tests: while set, every CreatePalette fails.
 void SetCreatePaletteFails(bool Fails);

@@ -26,8 +26,7 @@ TColor BandColor(const TBandChannels &C, std::uint8_t N, std::uint8_t I, bool Pl
     return static_cast<TColor>(Plain ? RGB(Red, Green, Blue) : PaletteRGB(Red, Green, Blue));
 }
 
-void SetPaletteEntry(PALETTEENTRY &Entry, std::uint8_t Red, std::uint8_t Green,
-                     std::uint8_t Blue)
+void SetPaletteEntry(PALETTEENTRY &Entry, std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue)
 {
     Entry = {Red, Green, Blue, 0};
 }

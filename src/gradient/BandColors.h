@@ -19,11 +19,10 @@ struct TBandChannels {
 };
 
 // A band's colour: plain RGB when Plain is true, palette-relative otherwise.
-[[nodiscard]] TColor BandColor(const TBandChannels &Channels, std::uint8_t N,
-                               std::uint8_t I, bool Plain);
+[[nodiscard]] TColor BandColor(const TBandChannels &Channels, std::uint8_t N, std::uint8_t I,
+                               bool Plain);
 
-void SetPaletteEntry(PALETTEENTRY &Entry, std::uint8_t Red, std::uint8_t Green,
-                     std::uint8_t Blue);
+void SetPaletteEntry(PALETTEENTRY &Entry, std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue);
 
 // Deletes the palette if there is one and leaves the handle at nullptr.
 void ReleasePalette(HPALETTE &Palette);

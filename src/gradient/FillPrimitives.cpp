@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <array>
 
-namespace {
+namespace
+{
 
 constexpr std::int32_t CurvedPenWidth = 2;
 constexpr std::int32_t MinRingWidth = 2;
@@ -34,8 +35,7 @@ void DrawRoundRect(TCanvas &Canvas, std::int32_t Left, std::int32_t Top, std::in
                    std::int32_t Bottom, std::uint8_t RoundFactor)
 {
     // The product is formed in 64 bits: sides of the largest widgets would overflow 32.
-    const std::int64_t Side =
-        std::min(std::int64_t{Right} - Left, std::int64_t{Bottom} - Top);
+    const std::int64_t Side = std::min(std::int64_t{Right} - Left, std::int64_t{Bottom} - Top);
     const auto Corner = Low32(Round(static_cast<long double>(Side * RoundFactor) / 255.0L));
     Canvas.RoundRect(Left, Top, Right, Bottom, Corner, Corner);
 }
@@ -62,11 +62,17 @@ void FillShape(TCanvas &Canvas, TGrdShapeType Shape, std::int32_t Left, std::int
     }
     switch (Shape) {
     case gsRectangle:
-    case gsSquare: Canvas.FillRect({Left, Top, Right, Bottom}); break;
+    case gsSquare:
+        Canvas.FillRect({Left, Top, Right, Bottom});
+        break;
     case gsRoundRect:
-    case gsRoundSquare: DrawRoundRect(Canvas, Left, Top, Right, Bottom, RoundFactor); break;
+    case gsRoundSquare:
+        DrawRoundRect(Canvas, Left, Top, Right, Bottom, RoundFactor);
+        break;
     case gsCircle:
-    case gsEllipse: DrawEllipse(Canvas, Left, Top, Right, Bottom); break;
+    case gsEllipse:
+        DrawEllipse(Canvas, Left, Top, Right, Bottom);
+        break;
     }
 }
 
@@ -133,26 +139,36 @@ void FillSlantedBand(TCanvas &Canvas, std::int32_t Left, std::int32_t Top, std::
     const TPoint FirstTurn = HorzSweep ? TPoint{Left, Top} : TPoint{Right, Bottom};
     const TPoint SecondTurn = HorzSweep ? TPoint{Right, Bottom} : TPoint{Left, Top};
 
+    // With corner sections of two positions or more, the edges at positions 1 and Total - 1
+    // shrink to the start and end corners, and the bands that reach them are closed there.
+    // Shorter corner sections (angles close to 0, 90 or 180) leave those edges whole: then the
+    // first and the last band also take the turning corner that their own edge would have
+    // passed through, and the edge at Total - 1 is kept as a real edge, so that no thin
+    // triangle at a corner stays unpainted or is painted twice.
+    const bool FromStart = FromPos <= 1;
+    const std::int64_t EndEdge = CornerSpan >= 2 ? Total - 1 : Total;
+    const bool ToEnd = std::int64_t{ToPos} + 1 >= EndEdge;
+
     std::array<TPoint, 6> Vertices;
     std::size_t Count = 0;
     TPoint First, Second;
-    if (FromPos <= 1) {
+    if (FromStart) {
         Vertices[Count++] = StartCorner;
     } else {
         SlantedBandEdge(Sweep, FromPos, First, Second);
         Vertices[Count++] = First;
         Vertices[Count++] = Second;
     }
-    if (FromPos < CornerSpan && CornerSpan <= ToPos)
+    if ((FromPos < CornerSpan || FromStart) && CornerSpan <= ToPos)
         Vertices[Count++] = FirstTurn;
-    if (std::int64_t{ToPos} + 1 < Total - 1) {
+    if (ToEnd) {
+        Vertices[Count++] = EndCorner;
+    } else {
         SlantedBandEdge(Sweep, ToPos + 1, First, Second);
         Vertices[Count++] = Second;
         Vertices[Count++] = First;
-    } else {
-        Vertices[Count++] = EndCorner;
     }
-    if (FromPos < MiddleEnd && MiddleEnd <= ToPos)
+    if (FromPos < MiddleEnd && (MiddleEnd <= ToPos || ToEnd))
         Vertices[Count++] = SecondTurn;
 
     if (Angle > 90)

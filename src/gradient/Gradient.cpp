@@ -5,11 +5,13 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // Selects and realises a palette for the length of a paint and puts the previous one back,
 // without realising it, however the paint ends.
-class TPaletteSelection {
+class TPaletteSelection
+{
 public:
     TPaletteSelection(HDC Dc, HPALETTE Palette) : FDc(Dc)
     {
@@ -40,11 +42,12 @@ TBandChannels ChannelsOf(const TGradientPlan &P)
 
 // Draws the bands of one plan. Offsets count from the Color1 side (the outline, or the start
 // of the sweep); every band of a bi-linear gradient is drawn again, mirrored, right after.
-class TBandPainter {
+class TBandPainter
+{
 public:
     TBandPainter(TCanvas &Canvas, const TGradientPlan &Plan, const TGradientProps &Props)
-        : C(Canvas), P(Plan), G(Props), L(Plan.Area.Left), T(Plan.Area.Top),
-          R(Plan.Area.Right), B(Plan.Area.Bottom), Mirrored(Props.Style == gtBiLinear)
+        : C(Canvas), P(Plan), G(Props), L(Plan.Area.Left), T(Plan.Area.Top), R(Plan.Area.Right),
+          B(Plan.Area.Bottom), Mirrored(Props.Style == gtBiLinear)
     {
     }
 
@@ -204,7 +207,8 @@ void TGradient::RebuildPalette()
     // Entries 2 to Steps hold the inner bands from the Color2 end backwards.
     for (int J = 1; J < Plan.Steps; ++J) {
         const auto I = static_cast<std::uint8_t>(J);
-        SetPaletteEntry(Record.palPalEntry[J + 1], BlendChannel(Plan.Red1, Plan.Red2, Plan.Steps, I),
+        SetPaletteEntry(Record.palPalEntry[J + 1],
+                        BlendChannel(Plan.Red1, Plan.Red2, Plan.Steps, I),
                         BlendChannel(Plan.Green1, Plan.Green2, Plan.Steps, I),
                         BlendChannel(Plan.Blue1, Plan.Blue2, Plan.Steps, I));
     }

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <numbers>
 
-namespace {
+namespace
+{
 
 // The low 32 bits, as the plan keeps them.
 constexpr std::int32_t Low32(std::int64_t X) noexcept
@@ -25,9 +26,9 @@ TRect PlanArea(TGrdShapeType Shape, std::int32_t Width, std::int32_t Height)
 
 std::uint8_t ColourSteps(const TGradientPlan &Plan, std::uint8_t PortionFactor)
 {
-    const int Largest = std::max({std::abs(Plan.Red1 - Plan.Red2),
-                                  std::abs(Plan.Green1 - Plan.Green2),
-                                  std::abs(Plan.Blue1 - Plan.Blue2)});
+    const int Largest =
+        std::max({std::abs(Plan.Red1 - Plan.Red2), std::abs(Plan.Green1 - Plan.Green2),
+                  std::abs(Plan.Blue1 - Plan.Blue2)});
     return static_cast<std::uint8_t>(std::min<int>(Largest, PortionFactor));
 }
 

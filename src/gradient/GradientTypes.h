@@ -7,7 +7,8 @@
 
 // The control's enumerations. Their ordinals are compared by order, and they are registered
 // with Qt's meta-object system so that forms and Qt Designer use them by name.
-namespace Orvel {
+namespace Orvel
+{
 Q_NAMESPACE
 
 enum TGrdShapeType : std::uint8_t {
@@ -29,8 +30,6 @@ Q_ENUM_NS(TGradientType)
 
 } // namespace Orvel
 
-using Orvel::TGradientType;
-using Orvel::TGrdShapeType;
 using Orvel::gsCircle;
 using Orvel::gsEllipse;
 using Orvel::gsRectangle;
@@ -40,6 +39,8 @@ using Orvel::gsSquare;
 using Orvel::gtBiLinear;
 using Orvel::gtLinear;
 using Orvel::gtRadial;
+using Orvel::TGradientType;
+using Orvel::TGrdShapeType;
 
 inline constexpr TGrdShapeType LastShape = gsEllipse;
 inline constexpr TGradientType LastStyle = gtBiLinear;

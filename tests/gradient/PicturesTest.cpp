@@ -1,1 +1,177 @@
+#include "GradientFixtures.h"
+#include "Pixels.h"
+#include "Raster.h"
+
 #include <gtest/gtest.h>
+#include <sstream>
+
+namespace
+{
+
+// How many drawing calls cover each pixel of the control, from a recorded paint of straight or
+// slanted stripes.
+class TCoverage
+{
+public:
+    TCoverage(int Width, int Height) : FWidth(Width), FHeight(Height), FCount(Width * Height) {}
+
+    void Add(const TCanvasCall &Call)
+    {
+        const QRect Clip(0, 0, FWidth, FHeight);
+        const auto Count = [&](std::int32_t Y0, std::int32_t Y1, TSpan S) {
+            for (int Y = Y0; Y < Y1; ++Y)
+                for (int X = S.Left; X < S.Right; ++X)
+                    ++FCount[Y * FWidth + X];
+        };
+        if (Call.Op == TCanvasOp::FillRect) {
+            const QRect Box = ClipBox(Clip, Call.Args[0], Call.Args[1], Call.Args[2], Call.Args[3]);
+            if (!Box.isEmpty())
+                Count(Box.top(), Box.bottom() + 1, {Box.left(), Box.right() + 1});
+        } else if (Call.Op == TCanvasOp::Polygon) {
+            ForEachPolygonSpan(Call.Points, Clip, Count);
+        } else {
+            ADD_FAILURE() << "unexpected call " << ToString(Call);
+        }
+    }
+
+    [[nodiscard]] int At(int X, int Y) const { return FCount[Y * FWidth + X]; }
+
+    // Pixels covered other than once, as a picture: '.' once, '0' never, '2'.. more.
+    [[nodiscard]] std::string Faults(int MaxOverlaps) const
+    {
+        std::ostringstream Text;
+        bool Any = false;
+        for (int Y = 0; Y < FHeight; ++Y) {
+            for (int X = 0; X < FWidth; ++X) {
+                const int N = At(X, Y);
+                Any |= N == 0 || N > 1 + MaxOverlaps;
+                Text << (N == 1 ? '.' : static_cast<char>('0' + std::min(N, 9)));
+            }
+            Text << '\n';
+        }
+        return Any ? Text.str() : std::string();
+    }
+
+private:
+    int FWidth, FHeight;
+    std::vector<int> FCount;
+};
+
+} // namespace
+
+struct TTilingCase {
+    int Width, Height;
+};
+
+class StripeTilingTest : public ::testing::TestWithParam<TTilingCase>
+{
+};
+
+// Stripes of every angle, straight or slanted, cover each pixel of the control exactly once.
+TEST_P(StripeTilingTest, EveryAngleCoversEachPixelOnce)
+{
+    const auto [W, H] = GetParam();
+    for (TGradientType Style : {gtLinear, gtBiLinear})
+        for (auto [PortionFactor, Border1, Border2] : {std::tuple{255, 0, 0}, {3, 0, 0}, {3, 2, 3}})
+            for (int Angle = 0; Angle <= 179; ++Angle) {
+                TGradientProps Props = Plain(gsRectangle, Style, Angle, PortionFactor);
+                Props.Border1 = Border1;
+                Props.Border2 = Border2;
+                TCoverage Coverage(W, H);
+                for (const TCanvasCall &Call : DrawingCalls(Record(Props, W, H)))
+                    Coverage.Add(Call);
+                // Bi-linear halves of an odd length with nothing left for the middle share
+                // their last row, column or position, both in Color1.
+                TGradientPlan Plan;
+                CalcGradientPlan(Props, W, H, Plan);
+                const bool MayOverlap =
+                    Style == gtBiLinear && Plan.Steps == 0 && Plan.Border2Size == 0;
+                const std::string Faults = Coverage.Faults(MayOverlap ? 1 : 0);
+                EXPECT_TRUE(Faults.empty()) << W << " x " << H << ", angle " << Angle << ", style "
+                                            << int{Style} << ", portion factor " << PortionFactor
+                                            << ", borders " << Border1 << " " << Border2 << ":\n"
+                                            << Faults;
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StripeTilingTest,
+                         ::testing::Values(TTilingCase{1, 1}, TTilingCase{2, 3}, TTilingCase{5, 5},
+                                           TTilingCase{7, 3}, TTilingCase{3, 7},
+                                           TTilingCase{13, 20}, TTilingCase{20, 13},
+                                           TTilingCase{31, 8}, TTilingCase{65, 65},
+                                           TTilingCase{101, 37}));
+
+struct TPictureCase {
+    const char *Name;
+    TGradientProps Props;
+    int Width, Height;
+    const char *Picture; // one letter a pixel: W white, B black, 1..9 greys, . untouched
+};
+
+class PictureTest : public ::testing::TestWithParam<TPictureCase>
+{
+};
+
+// Every pixel of tiny pictures painted through the QPainter canvas.
+TEST_P(PictureTest, PaintsThesePixels)
+{
+    const TPictureCase &C = GetParam();
+    TGradient Grad;
+    Configure(Grad, C.Props, C.Width, C.Height);
+    const QImage Image = PaintControl(Grad, qRgb(1, 2, 3));
+    std::string Actual;
+    for (int Y = 0; Y < C.Height; ++Y) {
+        for (int X = 0; X < C.Width; ++X) {
+            const std::uint32_t P = PixelRGB(Image, X, Y);
+            const std::uint32_t Level = P & 0xFF;
+            if (P == 0x010203)
+                Actual += '.';
+            else if (P != Level * 0x010101)
+                Actual += '?';
+            else
+                Actual += Level == 255 ? 'W'
+                          : Level == 0 ? 'B'
+                                       : static_cast<char>('0' + Level / 26);
+        }
+        Actual += '\n';
+    }
+    EXPECT_EQ(Actual, C.Picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiny, PictureTest,
+    ::testing::Values(TPictureCase{"BiLinearRows", Plain(gsRectangle, gtBiLinear, 0, 3), 4, 6,
+                                   "WWWW\n4444\nBBBB\nBBBB\n4444\nWWWW\n"},
+                      TPictureCase{"RadialFrames", Plain(gsRectangle, gtRadial), 10, 6,
+                                   "WWWWWWWWWW\n"
+                                   "W44444444W\n"
+                                   "W4BBBBBB4W\n"
+                                   "W4BBBBBB4W\n"
+                                   "W44444444W\n"
+                                   "WWWWWWWWWW\n"},
+                      TPictureCase{"CircleNests", Plain(gsCircle), 12, 10,
+                                   "....WWWW....\n"
+                                   "..WW7777WW..\n"
+                                   "..W744447W..\n"
+                                   ".W74422447W.\n"
+                                   ".W742BB247W.\n"
+                                   ".W742BB247W.\n"
+                                   ".W74422447W.\n"
+                                   "..W744447W..\n"
+                                   "..WW7777WW..\n"
+                                   "....WWWW....\n"},
+                      TPictureCase{"Slanted45", Plain(gsRectangle, gtLinear, 45, 2), 8, 6,
+                                   "444BBBBB\n"
+                                   "4444BBBB\n"
+                                   "W4444BBB\n"
+                                   "WW4444BB\n"
+                                   "WWW4444B\n"
+                                   "WWWW4444\n"},
+                      TPictureCase{"Slanted135", Plain(gsRectangle, gtLinear, 135, 2), 8, 6,
+                                   "WWWWW444\n"
+                                   "WWWW4444\n"
+                                   "WWW4444B\n"
+                                   "WW4444BB\n"
+                                   "W4444BBB\n"
+                                   "4444BBBB\n"}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
