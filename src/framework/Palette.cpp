@@ -31,8 +31,8 @@ HPALETTE CreatePalette(const LOGPALETTE *Record)
     if (CreationFails || Record == nullptr || Record->palVersion != PaletteVersion ||
         Record->palNumEntries == 0 || Record->palNumEntries > MaxPaletteEntries)
         return nullptr;
-    auto *Palette = new TPaletteObject{
-        {Record->palPalEntry, Record->palPalEntry + Record->palNumEntries}};
+    auto *Palette =
+        new TPaletteObject{{Record->palPalEntry, Record->palPalEntry + Record->palNumEntries}};
     LiveHandles().insert(Palette);
     ++Created;
     return Palette;
@@ -62,13 +62,11 @@ unsigned RealizePalette(HDC Dc)
     if (Dc == nullptr)
         return 0;
     Dc->PaletteRealized(Dc->SelectedPalette);
-    return IsLive(Dc->SelectedPalette)
-               ? static_cast<unsigned>(Dc->SelectedPalette->Entries.size())
-               : 0;
+    return IsLive(Dc->SelectedPalette) ? static_cast<unsigned>(Dc->SelectedPalette->Entries.size())
+                                       : 0;
 }
 
-unsigned GetPaletteEntries(HPALETTE Palette, unsigned Start, unsigned Count,
-                           PALETTEENTRY *Entries)
+unsigned GetPaletteEntries(HPALETTE Palette, unsigned Start, unsigned Count, PALETTEENTRY *Entries)
 {
     if (!IsLive(Palette) || Entries == nullptr || Start >= Palette->Entries.size())
         return 0;

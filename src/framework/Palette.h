@@ -76,8 +76,7 @@ unsigned RealizePalette(HDC Dc);
 
 // Copies up to Count entries from Start into Entries; returns how many were copied
 // (0 for an unknown handle).
-unsigned GetPaletteEntries(HPALETTE Palette, unsigned Start, unsigned Count,
-                           PALETTEENTRY *Entries);
+unsigned GetPaletteEntries(HPALETTE Palette, unsigned Start, unsigned Count, PALETTEENTRY *Entries);
 
 // Number of palette handles created and not yet deleted.
 [[nodiscard]] std::size_t LivePaletteCount();

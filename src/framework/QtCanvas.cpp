@@ -72,7 +72,7 @@ void TQtCanvas::Ellipse(std::int32_t Left, std::int32_t Top, std::int32_t Right,
                         std::int32_t Bottom)
 {
     // An ellipse is a rounded rectangle whose corners take the whole box.
-    RoundFigure({Left, Top, Right, Bottom}, Right - Left, Bottom - Top);
+    RoundFigure({Left, Top, Right, Bottom}, std::int64_t{Right} - Left, std::int64_t{Bottom} - Top);
 }
 
 void TQtCanvas::RoundRect(std::int32_t Left, std::int32_t Top, std::int32_t Right,
@@ -81,7 +81,7 @@ void TQtCanvas::RoundRect(std::int32_t Left, std::int32_t Top, std::int32_t Righ
     RoundFigure({Left, Top, Right, Bottom}, CornerWidth, CornerHeight);
 }
 
-void TQtCanvas::RoundFigure(TRect Box, std::int32_t CornerWidth, std::int32_t CornerHeight)
+void TQtCanvas::RoundFigure(TRect Box, std::int64_t CornerWidth, std::int64_t CornerHeight)
 {
     if (Box.IsEmpty())
         return;
@@ -133,7 +133,9 @@ void TQtCanvas::Polygon(std::span<const TPoint> Points)
         QPolygon Outline;
         for (const TPoint &P : Points)
             Outline << QPoint(P.X, P.Y);
+        // The outline is left to QPainter, which knows nothing of our clip rect.
         FPainter.save();
+        FPainter.setClipRect(FClip, Qt::IntersectClip);
         FPainter.setRenderHint(QPainter::Antialiasing, false);
         FPainter.setPen(QPen(ToQColor(Pen().Color), Pen().Width));
         FPainter.setBrush(Qt::NoBrush);

@@ -31,7 +31,7 @@ private:
     enum class TInk : std::uint8_t { Pen, Brush };
     void Fill(TInk Ink, std::int32_t Left, std::int32_t Top, std::int32_t Right,
               std::int32_t Bottom);
-    void RoundFigure(TRect Box, std::int32_t CornerWidth, std::int32_t CornerHeight);
+    void RoundFigure(TRect Box, std::int64_t CornerWidth, std::int64_t CornerHeight);
     [[nodiscard]] bool PenVisible() const noexcept;
     [[nodiscard]] bool BrushVisible() const noexcept;
 

@@ -89,11 +89,10 @@ private:
 class TRoundShape {
 public:
     TRoundShape(TRect Box, std::int64_t CornerWidth, std::int64_t CornerHeight)
-        : FBox(Box),
-          FCornerWidth(std::clamp<std::int64_t>(CornerWidth, 0,
-                                                std::int64_t{Box.Right} - Box.Left)),
-          FCornerHeight(std::clamp<std::int64_t>(CornerHeight, 0,
-                                                 std::int64_t{Box.Bottom} - Box.Top))
+        : FBox(Box), FCornerWidth(std::clamp<std::int64_t>(CornerWidth, 0,
+                                                           std::int64_t{Box.Right} - Box.Left)),
+          FCornerHeight(
+              std::clamp<std::int64_t>(CornerHeight, 0, std::int64_t{Box.Bottom} - Box.Top))
     {
     }
 
@@ -156,11 +155,12 @@ void ForEachRoundSpan(const TRoundShape &Shape, const QRect &Clip, TEmit &&Emit)
 // an edge agree on it to the pixel. Requires A.Y <= Y < B.Y.
 [[nodiscard]] inline std::int64_t EdgeCrossing(TPoint A, TPoint B, std::int32_t Y)
 {
-    const std::int64_t Dy = std::int64_t{B.Y} - A.Y;
-    const std::int64_t Num =
-        std::int64_t{A.X} * Dy + (std::int64_t{Y} - A.Y) * (std::int64_t{B.X} - A.X);
+    // The differences take 33 bits each, so their products need more than 64.
+    __extension__ typedef __int128 TWide;
+    const TWide Dy = TWide{B.Y} - A.Y;
+    const TWide Num = TWide{A.X} * Dy + (TWide{Y} - A.Y) * (TWide{B.X} - A.X);
     // Ceiling division for a positive divisor.
-    return Num >= 0 ? (Num + Dy - 1) / Dy : -((-Num) / Dy);
+    return static_cast<std::int64_t>(Num >= 0 ? (Num + Dy - 1) / Dy : -((-Num) / Dy));
 }
 
 // Spans of the polygon by the alternate (even-odd) rule. An edge covers the rows from its upper
@@ -172,8 +172,8 @@ void ForEachPolygonSpan(std::span<const TPoint> Points, const QRect &Clip, TEmit
     const std::size_t N = Points.size();
     if (N < 3)
         return;
-    auto [MinIt, MaxIt] = std::minmax_element(
-        Points.begin(), Points.end(), [](TPoint A, TPoint B) { return A.Y < B.Y; });
+    auto [MinIt, MaxIt] = std::minmax_element(Points.begin(), Points.end(),
+                                              [](TPoint A, TPoint B) { return A.Y < B.Y; });
     const std::int32_t Y0 = std::max(MinIt->Y, Clip.top());
     const std::int32_t Y1 = std::min<std::int64_t>(MaxIt->Y, Clip.bottom() + 1LL);
 

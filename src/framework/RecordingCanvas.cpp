@@ -80,22 +80,36 @@ void TRecordingCanvas::StateChanged(TCanvasState State)
                   static_cast<int>(TCanvasOp::BrushBitmap));
     TCanvasCall &Call = Record(static_cast<TCanvasOp>(State));
     switch (State) {
-    case TCanvasState::PenColor: Call.Args[0] = Pen().Color; break;
-    case TCanvasState::PenWidth: Call.Args[0] = Pen().Width; break;
-    case TCanvasState::PenStyle: Call.Args[0] = Pen().Style; break;
-    case TCanvasState::PenMode: Call.Args[0] = Pen().Mode; break;
-    case TCanvasState::BrushColor: Call.Args[0] = Brush().Color; break;
-    case TCanvasState::BrushStyle: Call.Args[0] = Brush().Style; break;
-    case TCanvasState::BrushBitmap: Call.Args[0] = Brush().Bitmap != nullptr; break;
+    case TCanvasState::PenColor:
+        Call.Args[0] = Pen().Color;
+        break;
+    case TCanvasState::PenWidth:
+        Call.Args[0] = Pen().Width;
+        break;
+    case TCanvasState::PenStyle:
+        Call.Args[0] = Pen().Style;
+        break;
+    case TCanvasState::PenMode:
+        Call.Args[0] = Pen().Mode;
+        break;
+    case TCanvasState::BrushColor:
+        Call.Args[0] = Brush().Color;
+        break;
+    case TCanvasState::BrushStyle:
+        Call.Args[0] = Brush().Style;
+        break;
+    case TCanvasState::BrushBitmap:
+        Call.Args[0] = Brush().Bitmap != nullptr;
+        break;
     }
 }
 
 std::string ToString(const TCanvasCall &Call)
 {
     static constexpr const char *Names[] = {
-        "PenColor",      "PenWidth",       "PenStyle", "PenMode",   "BrushColor",
-        "BrushStyle",    "BrushBitmap",    "SelectPalette", "RealizePalette", "FillRect",
-        "Rectangle",     "Ellipse",        "RoundRect", "Polygon"};
+        "PenColor",   "PenWidth",    "PenStyle",      "PenMode",        "BrushColor",
+        "BrushStyle", "BrushBitmap", "SelectPalette", "RealizePalette", "FillRect",
+        "Rectangle",  "Ellipse",     "RoundRect",     "Polygon"};
     std::string Text = Names[static_cast<int>(Call.Op)];
     Text += '(';
     if (Call.Op == TCanvasOp::Polygon) {

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <array>
 
-namespace
-{
+namespace {
 
 constexpr std::int32_t CurvedPenWidth = 2;
 constexpr std::int32_t MinRingWidth = 2;

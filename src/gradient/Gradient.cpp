@@ -5,13 +5,11 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 // Selects and realises a palette for the length of a paint and puts the previous one back,
 // without realising it, however the paint ends.
-class TPaletteSelection
-{
+class TPaletteSelection {
 public:
     TPaletteSelection(HDC Dc, HPALETTE Palette) : FDc(Dc)
     {
@@ -42,8 +40,7 @@ TBandChannels ChannelsOf(const TGradientPlan &P)
 
 // Draws the bands of one plan. Offsets count from the Color1 side (the outline, or the start
 // of the sweep); every band of a bi-linear gradient is drawn again, mirrored, right after.
-class TBandPainter
-{
+class TBandPainter {
 public:
     TBandPainter(TCanvas &Canvas, const TGradientPlan &Plan, const TGradientProps &Props)
         : C(Canvas), P(Plan), G(Props), L(Plan.Area.Left), T(Plan.Area.Top), R(Plan.Area.Right),

@@ -17,8 +17,7 @@
 //   keeps its value;
 // - PortionFactor and RoundFactor: clamped to 0..255;
 // - Border1 and Border2: negative values become 0.
-class TGradient : public TGraphicControl
-{
+class TGradient : public TGraphicControl {
     Q_OBJECT
     Q_PROPERTY(Orvel::TGrdShapeType Shape READ Shape WRITE SetShape)
     Q_PROPERTY(int Color1 READ Color1 WRITE SetColor1)

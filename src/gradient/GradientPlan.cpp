@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <numbers>
 
-namespace
-{
+namespace {
 
 // The low 32 bits, as the plan keeps them.
 constexpr std::int32_t Low32(std::int64_t X) noexcept

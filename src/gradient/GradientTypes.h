@@ -7,8 +7,7 @@
 
 // The control's enumerations. Their ordinals are compared by order, and they are registered
 // with Qt's meta-object system so that forms and Qt Designer use them by name.
-namespace Orvel
-{
+namespace Orvel {
 Q_NAMESPACE
 
 enum TGrdShapeType : std::uint8_t {

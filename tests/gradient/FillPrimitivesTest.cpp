@@ -6,8 +6,7 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
-namespace
-{
+namespace {
 
 std::vector<TCanvasOp> Ops(const TRecordingCanvas &Canvas)
 {
@@ -115,9 +114,7 @@ struct TEdgeCase {
     TPoint First, Second;
 };
 
-class SlantedEdgeTest : public ::testing::TestWithParam<TEdgeCase>
-{
-};
+class SlantedEdgeTest : public ::testing::TestWithParam<TEdgeCase> {};
 
 TEST_P(SlantedEdgeTest, EdgeEnds)
 {

@@ -4,8 +4,7 @@
 #include <numeric>
 #include <vector>
 
-namespace
-{
+namespace {
 
 TGradientProps WhiteToBlack()
 {
@@ -102,9 +101,7 @@ struct TAreaCase {
     int Length; // the usable length: the sum of the three sizes
 };
 
-class PlanAreaTest : public ::testing::TestWithParam<TAreaCase>
-{
-};
+class PlanAreaTest : public ::testing::TestWithParam<TAreaCase> {};
 
 TEST_P(PlanAreaTest, AreaKindAndLength)
 {
@@ -141,9 +138,7 @@ struct TSweepCase {
     int CornerSpan, MiddleSpan, StartTip, EndTip, LastPos, Length;
 };
 
-class PlanSweepTest : public ::testing::TestWithParam<TSweepCase>
-{
-};
+class PlanSweepTest : public ::testing::TestWithParam<TSweepCase> {};
 
 TEST_P(PlanSweepTest, SweepGeometry)
 {
@@ -179,9 +174,7 @@ struct TBorderCase {
     int Border1Size, GradSize, Border2Size, Steps;
 };
 
-class PlanBorderTest : public ::testing::TestWithParam<TBorderCase>
-{
-};
+class PlanBorderTest : public ::testing::TestWithParam<TBorderCase> {};
 
 TEST_P(PlanBorderTest, Border1FirstThenBorder2ThenTheGradient)
 {

@@ -7,12 +7,10 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // Counts the repaint requests the control makes.
-class TProbeGradient : public TGradient
-{
+class TProbeGradient : public TGradient {
 public:
     int Invalidates = 0;
     void Invalidate() override
@@ -105,9 +103,7 @@ struct TRangeCase {
     int Stored; // what the property holds afterwards; the defaults otherwise
 };
 
-class GradientRangeTest : public ::testing::TestWithParam<TRangeCase>
-{
-};
+class GradientRangeTest : public ::testing::TestWithParam<TRangeCase> {};
 
 TEST_P(GradientRangeTest, OutOfRangeValuesAreNeverStored)
 {
@@ -135,9 +131,7 @@ struct TPropagationCase {
     int Invalidates;
 };
 
-class GradientPropagationTest : public ::testing::TestWithParam<TPropagationCase>
-{
-};
+class GradientPropagationTest : public ::testing::TestWithParam<TPropagationCase> {};
 
 TEST_P(GradientPropagationTest, RebuildsRepaintsOrStaysQuiet)
 {
@@ -233,9 +227,7 @@ struct TPaletteCase {
     std::vector<std::uint32_t> Entries; // empty: no palette
 };
 
-class GradientPaletteTest : public ::testing::TestWithParam<TPaletteCase>
-{
-};
+class GradientPaletteTest : public ::testing::TestWithParam<TPaletteCase> {};
 
 TEST_P(GradientPaletteTest, EntriesFollowTheCountRules)
 {

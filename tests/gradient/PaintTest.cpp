@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-namespace
-{
+namespace {
 
 // One expected drawing call: its kind, its box and the colour that fills it (the pen's for a
 // frame drawn with a clear brush, the brush's otherwise).
@@ -123,9 +122,7 @@ struct TPaintCase {
     std::vector<TDraw> Expected;
 };
 
-class PaintSequenceTest : public ::testing::TestWithParam<TPaintCase>
-{
-};
+class PaintSequenceTest : public ::testing::TestWithParam<TPaintCase> {};
 
 TEST_P(PaintSequenceTest, DrawsTheseBands)
 {

@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace
-{
+namespace {
 
 // How many drawing calls cover each pixel of the control, from a recorded paint of straight or
 // slanted stripes.
-class TCoverage
-{
+class TCoverage {
 public:
     TCoverage(int Width, int Height) : FWidth(Width), FHeight(Height), FCount(Width * Height) {}
 
@@ -63,9 +61,7 @@ struct TTilingCase {
     int Width, Height;
 };
 
-class StripeTilingTest : public ::testing::TestWithParam<TTilingCase>
-{
-};
+class StripeTilingTest : public ::testing::TestWithParam<TTilingCase> {};
 
 // Stripes of every angle, straight or slanted, cover each pixel of the control exactly once.
 TEST_P(StripeTilingTest, EveryAngleCoversEachPixelOnce)
@@ -108,9 +104,7 @@ struct TPictureCase {
     const char *Picture; // one letter a pixel: W white, B black, 1..9 greys, . untouched
 };
 
-class PictureTest : public ::testing::TestWithParam<TPictureCase>
-{
-};
+class PictureTest : public ::testing::TestWithParam<TPictureCase> {};
 
 // Every pixel of tiny pictures painted through the QPainter canvas.
 TEST_P(PictureTest, PaintsThesePixels)
