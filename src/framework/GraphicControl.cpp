@@ -59,7 +59,16 @@ void TGraphicControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 
 void TGraphicControl::Invalidate()
 {
+    FCacheStale = true;
     update();
+}
+
+void TGraphicControl::SetImageCache(bool Enabled)
+{
+    FCacheEnabled = Enabled;
+    FCacheStale = true;
+    if (!Enabled)
+        FCache = QImage();
 }
 
 void TGraphicControl::PaintTo(TCanvas &Target)
@@ -78,8 +87,41 @@ TCanvas &TGraphicControl::Canvas() const
 void TGraphicControl::paintEvent(QPaintEvent *Event)
 {
     QPainter Painter(this);
-    TQtCanvas Target(Painter, Event->rect());
+    if (!FCacheEnabled || qint64{width()} * height() > MaxCachedPixels) {
+        TQtCanvas Target(Painter, Event->rect());
+        PaintTo(Target);
+        return;
+    }
+    if (FCacheStale || FCache.size() != size())
+        RenderCache();
+    Painter.drawImage(Event->rect(), FCache, Event->rect());
+}
+
+void TGraphicControl::RenderCache()
+{
+    if (FCache.size() != size())
+        FCache = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    // What the control leaves unpainted shows what lies behind it.
+    FCache.fill(Qt::transparent);
+    QPainter Painter(&FCache);
+    TQtCanvas Target(Painter, FCache.rect());
     PaintTo(Target);
+    FCacheStale = false;
+}
+
+bool TGraphicControl::event(QEvent *Event)
+{
+    // System colours are read from the application's palette when painting; Qt posts these
+    // events when the palette changes, ahead of the repaints that follow.
+    if (Event->type() == QEvent::ApplicationPaletteChange || Event->type() == QEvent::PaletteChange)
+        Invalidate();
+    return QWidget::event(Event);
+}
+
+void TGraphicControl::hideEvent(QHideEvent *Event)
+{
+    FCache = QImage();
+    QWidget::hideEvent(Event);
 }
 
 void TGraphicControl::moveEvent(QMoveEvent *)

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Palette.h"
 
+#include <QImage>
 #include <QWidget>
 #include <cstdint>
 
@@ -42,20 +43,36 @@ public:
     // Paints the control onto Target, as the paint event does onto the screen.
     void PaintTo(TCanvas &Target);
 
+    // Controls with more pixels than this paint straight to the screen, uncached.
+    static constexpr qint64 MaxCachedPixels = qint64{4096} * 4096;
+    [[nodiscard]] bool HasCachedImage() const noexcept { return !FCache.isNull(); }
+
 protected:
     // Draws the control onto Canvas(); called with the canvas ready.
     virtual void Paint() = 0;
     [[nodiscard]] TCanvas &Canvas() const;
 
+    // Keeps the painted picture in an image of the control's size, made at the first paint,
+    // and repaints from it until Invalidate, a resize or a change of the application's palette
+    // (system colours) makes it stale; hiding the control frees it. Only for controls whose
+    // picture changes through Invalidate alone.
+    void SetImageCache(bool Enabled);
+
     void paintEvent(QPaintEvent *Event) override;
     void moveEvent(QMoveEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
+    bool event(QEvent *Event) override;
+    void hideEvent(QHideEvent *Event) override;
 
 private:
     void GeometryChanged();
+    void RenderCache();
 
     TControlStyle FControlStyle = 0;
     QRect FBounds;
     bool FInSetBounds = false;
     TCanvas *FCanvas = nullptr;
+    bool FCacheEnabled = false;
+    bool FCacheStale = true;
+    QImage FCache;
 };

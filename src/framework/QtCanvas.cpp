@@ -13,7 +13,50 @@ QColor ToQColor(TColor Color)
     return QColor(Rgb & 0xFF, (Rgb >> 8) & 0xFF, (Rgb >> 16) & 0xFF);
 }
 
-TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip) : FPainter(Painter), FClip(Clip) {}
+namespace {
+
+bool IsOpaque32(QImage::Format Format)
+{
+    return Format == QImage::Format_RGB32 || Format == QImage::Format_ARGB32 ||
+           Format == QImage::Format_ARGB32_Premultiplied;
+}
+
+} // namespace
+
+TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip) : FPainter(Painter), FClip(Clip)
+{
+    // Opaque colours are written as they are in every 32-bit format: 0xFFRRGGBB.
+    QPaintDevice *Device = Painter.device();
+    if (Device == nullptr || Device->devType() != QInternal::Image)
+        return;
+    auto *Image = static_cast<QImage *>(Device);
+    const QTransform &Transform = Painter.deviceTransform();
+    if (!IsOpaque32(Image->format()) || !Painter.isActive() ||
+        Transform.type() > QTransform::TxTranslate || Painter.opacity() < 1.0 ||
+        Painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return;
+    const QPoint Origin(qRound(Transform.dx()), qRound(Transform.dy()));
+    if (QPointF(Origin) != QPointF(Transform.dx(), Transform.dy()))
+        return;
+    QRect Allowed = Image->rect().translated(-Origin);
+    if (Painter.hasClipping()) {
+        const QRegion Region = Painter.clipRegion();
+        if (Region.rectCount() != 1)
+            return;
+        Allowed &= Region.boundingRect();
+    }
+    FClip &= Allowed;
+    FBits = Image->bits();
+    FStride = Image->bytesPerLine();
+    FOrigin = Origin;
+}
+
+void TQtCanvas::WriteRows(QRgb Pixel, const QRect &Box)
+{
+    uchar *Row = FBits + (Box.top() + FOrigin.y()) * FStride;
+    for (int Y = Box.top(); Y <= Box.bottom(); ++Y, Row += FStride)
+        std::fill_n(reinterpret_cast<QRgb *>(Row) + Box.left() + FOrigin.x(), Box.width(), Pixel);
+}
 
 bool TQtCanvas::PenVisible() const noexcept
 {
@@ -31,10 +74,15 @@ void TQtCanvas::Fill(TInk Ink, std::int32_t Left, std::int32_t Top, std::int32_t
     const QRect Box = ClipBox(FClip, Left, Top, Right, Bottom);
     if (Box.isEmpty())
         return;
-    if (Ink == TInk::Brush && Brush().Bitmap != nullptr)
+    if (Ink == TInk::Brush && Brush().Bitmap != nullptr) {
         FPainter.fillRect(Box, QBrush(*Brush().Bitmap));
+        return;
+    }
+    const QColor Colour = ToQColor(Ink == TInk::Pen ? Pen().Color : Brush().Color);
+    if (FBits != nullptr)
+        WriteRows(Colour.rgb(), Box);
     else
-        FPainter.fillRect(Box, ToQColor(Ink == TInk::Pen ? Pen().Color : Brush().Color));
+        FPainter.fillRect(Box, Colour);
 }
 
 void TQtCanvas::FillRect(const TRect &Box)

@@ -2,7 +2,9 @@
 
 #include "Canvas.h"
 
+#include <QPoint>
 #include <QRect>
+#include <QRgb>
 
 class QPainter;
 class QColor;
@@ -14,6 +16,10 @@ class QColor;
 // alternate rule (points on a left or top edge inside, on a right or bottom edge outside), so
 // that polygons sharing an edge tile without gap or overlap. A solid pen is placed like an
 // inside-frame one. Only the rows and columns inside Clip are visited.
+//
+// Painting into a 32-bit QImage with at most an integer translation and a rectangular clip,
+// the spans are written straight into the image's rows; everything else goes through
+// QPainter::fillRect. Both give the same pixels.
 class TQtCanvas : public TCanvas {
 public:
     TQtCanvas(QPainter &Painter, const QRect &Clip);
@@ -35,8 +41,14 @@ private:
     [[nodiscard]] bool PenVisible() const noexcept;
     [[nodiscard]] bool BrushVisible() const noexcept;
 
+    void WriteRows(QRgb Pixel, const QRect &Box);
+
     QPainter &FPainter;
     QRect FClip;
+    // The image's rows when spans can be written directly, nullptr otherwise.
+    uchar *FBits = nullptr;
+    qsizetype FStride = 0;
+    QPoint FOrigin; // device position of the canvas's (0, 0)
 };
 
 // The RGB part of a colour value (system colours resolved first).

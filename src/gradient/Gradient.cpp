@@ -148,6 +148,8 @@ void CalcGradientPlan(const TGradient &Control, TGradientPlan &Plan)
 TGradient::TGradient(QWidget *AOwner) : TGraphicControl(AOwner)
 {
     SetControlStyle(ControlStyle() | csReplicatable);
+    // Every change of the picture goes through Invalidate, so repaints can come from an image.
+    SetImageCache(true);
     SetWidth(DefaultSize);
     SetHeight(DefaultSize);
     CheckOpaque();

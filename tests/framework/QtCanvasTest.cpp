@@ -12,8 +12,7 @@
 #include <random>
 #include <vector>
 
-namespace
-{
+namespace {
 
 constexpr QRgb Background = qRgb(1, 2, 3);
 constexpr TColor PenInk = clRed;
@@ -100,9 +99,7 @@ void PrintTo(const TRect &Box, std::ostream *Out)
 
 // --- FillRect ------------------------------------------------------------------------------
 
-class FillRectTest : public ::testing::TestWithParam<TRect>
-{
-};
+class FillRectTest : public ::testing::TestWithParam<TRect> {};
 
 TEST_P(FillRectTest, CoversTheBoxWithoutItsRightAndBottomEdges)
 {
@@ -143,9 +140,7 @@ void PrintTo(const TRectangleCase &Case, std::ostream *Out)
     *Out << "pen " << int(Case.Pen) << " w" << Case.Width << " brush " << int(Case.Brush);
 }
 
-class RectangleTest : public ::testing::TestWithParam<TRectangleCase>
-{
-};
+class RectangleTest : public ::testing::TestWithParam<TRectangleCase> {};
 
 // An inside-frame (or solid) pen of width w paints the outer w pixels of the box, never less
 // than one; the brush fills what is left. A clear pen leaves out the right and bottom edge.
@@ -214,8 +209,7 @@ void PrintTo(const TRoundCase &Case, std::ostream *Out)
          << Case.PenWidth;
 }
 
-class RoundFigureTest : public ::testing::TestWithParam<TRoundCase>
-{
+class RoundFigureTest : public ::testing::TestWithParam<TRoundCase> {
 protected:
     static constexpr int Margin = 2;
 
@@ -293,9 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TRoundCase{TRoundKind::RoundRect, 2, 5, 3, psInsideFrame, 2}));
 
 // Halfway down, the outline is the pen width thick and the brush fills the middle.
-class RoundRingTest : public RoundFigureTest
-{
-};
+class RoundRingTest : public RoundFigureTest {};
 
 TEST_P(RoundRingTest, HasThePenWidth)
 {
@@ -344,9 +336,7 @@ TEST(RoundFigureTest, NestedEllipsesStayInsideEachOther)
     }
 }
 
-class RoundRectAsRectangleTest : public ::testing::TestWithParam<TRectangleCase>
-{
-};
+class RoundRectAsRectangleTest : public ::testing::TestWithParam<TRectangleCase> {};
 
 TEST_P(RoundRectAsRectangleTest, NoCornerIsARectangleAndAFullCornerAnEllipse)
 {
@@ -431,8 +421,7 @@ TEST(PolygonTest, CoversPixelsWhoseTopLeftCornerLiesInside)
     }
 }
 
-namespace
-{
+namespace {
 
 // A point on the boundary of a W x H box, walked from the bottom-left corner: clockwise (up the
 // left side, then along the top) for the first arc, anticlockwise (along the bottom, then up the
@@ -523,9 +512,7 @@ void PrintTo(const TClipCase &Case, std::ostream *Out)
     *Out << Case.Name;
 }
 
-class ClipTest : public ::testing::TestWithParam<TClipCase>
-{
-};
+class ClipTest : public ::testing::TestWithParam<TClipCase> {};
 
 TEST_P(ClipTest, FiguresAreCutToTheClipRect)
 {
@@ -641,4 +628,57 @@ TEST(CanvasLimitsTest, ExtremeBoxesAreSafe)
             // Far from every edge of the figure, the image sees only its inside.
             EXPECT_EQ(Image.pixel(4, 3), ToQColor(Pen == psClear ? BrushInk : PenInk).rgb());
         }
+}
+
+namespace {
+
+// Draw painted through a painter translated by Offset and clipped to Clip (device
+// coordinates), onto an image of a 32-bit format or onto a pixmap, which QPainter alone fills.
+QImage PaintVia(bool OnPixmap, QImage::Format Format, QPoint Offset, const QRegion &Clip,
+                const TDraw &Draw)
+{
+    constexpr int Size = 40;
+    QImage Image(Size, Size, Format);
+    Image.fill(Background);
+    QPixmap Pixmap = QPixmap::fromImage(Image);
+    QPainter Painter;
+    if (OnPixmap)
+        Painter.begin(&Pixmap);
+    else
+        Painter.begin(&Image);
+    Painter.setClipRegion(Clip);
+    Painter.translate(Offset);
+    TQtCanvas Canvas(Painter, QRect(-Offset, QSize(Size, Size)));
+    Draw(Canvas);
+    Painter.end();
+    return (OnPixmap ? Pixmap.toImage() : Image).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// Spans written straight into an image give the same pixels as QPainter's own fills.
+TEST(DirectWriteTest, MatchesQPainter)
+{
+    const TDraw Figures = [](TCanvas &Canvas) {
+        SetInks(Canvas, psInsideFrame, 3, bsSolid);
+        Canvas.FillRect({-5, 2, 12, 9});
+        Canvas.Rectangle(3, 12, 30, 25);
+        Canvas.Ellipse(10, 0, 39, 22);
+        Canvas.RoundRect(20, 20, 45, 38, 9, 7);
+        SetInks(Canvas, psClear, 1, bsSolid);
+        const TPoint Points[] = {{0, 39}, {0, 30}, {25, 5}, {33, 5}};
+        Canvas.Polygon(Points);
+    };
+    const QRegion OneRect(5, 3, 30, 31);
+    const QRegion TwoRects = QRegion(0, 0, 15, 40) + QRegion(25, 0, 15, 40);
+    for (QImage::Format Format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied})
+        for (QPoint Offset : {QPoint(0, 0), QPoint(4, -3)})
+            for (const QRegion &Clip : {OneRect, TwoRects}) {
+                const QImage Direct = PaintVia(false, Format, Offset, Clip, Figures);
+                const QImage Reference = PaintVia(true, Format, Offset, Clip, Figures);
+                EXPECT_EQ(Chart(Direct), Chart(Reference))
+                    << "format " << Format << ", offset " << Offset.x() << "," << Offset.y()
+                    << ", clip rects " << Clip.rectCount();
+            }
 }
