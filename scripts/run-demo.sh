@@ -14,4 +14,4 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 shot="$PWD/kestrova.png"
 out/demo/src/demo/kestrova --screenshot "$shot"
-echo "No display: saved a screenshot of the window to $shot"
+

@@ -144,10 +144,17 @@ void TQtCanvas::RoundFigure(TRect Box, std::int64_t CornerWidth, std::int64_t Co
         });
         return;
     }
+    const TRoundShape Outer(Box, CornerWidth, CornerHeight);
+    if (BrushVisible() && Brush().Bitmap == nullptr && Pen().Color == Brush().Color) {
+        // Ring and inside in one colour: the whole figure, a run of equal rows at a time.
+        ForEachRoundSpan(Outer, FClip, [&](std::int32_t Y0, std::int32_t Y1, TSpan S) {
+            Fill(TInk::Brush, S.Left, Y0, S.Right, Y1);
+        });
+        return;
+    }
     // The pen ring is what lies inside the figure but outside the figure inset by the pen
     // width; the inset corner shrinks with it so that the ring keeps its thickness.
     const std::int32_t W = std::max<std::int32_t>(Pen().Width, 1);
-    const TRoundShape Outer(Box, CornerWidth, CornerHeight);
     const TRoundShape Inner = Outer.Inset(W);
     const bool Filled = BrushVisible();
     ForEachRoundSpan(Outer, FClip, [&](std::int32_t Y0, std::int32_t Y1, TSpan S) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <map>
+#include <string>
+#include <vector>
+
+// Passes every run on to the library's own reporter and keeps its time, so that the runs can be
+// printed afterwards as a table of ratios to one base case of the same column. A run named
+// "row/column" lands in that cell.
+class TRatioTable : public benchmark::BenchmarkReporter {
+public:
+    explicit TRatioTable(benchmark::BenchmarkReporter &Display) : FDisplay(Display) {}
+
+    bool ReportContext(const Context &Context) override;
+    void ReportRuns(const std::vector<Run> &Runs) override;
+    void Finalize() override;
+
+    // One line with the absolute times of Base, then one line for each row that ran.
+    void Print(const std::vector<std::string> &Rows, const std::vector<std::string> &Columns,
+               const std::string &Base) const;
+
+private:
+    [[nodiscard]] const double *Seconds(const std::string &Row, const std::string &Column) const;
+
+    benchmark::BenchmarkReporter &FDisplay;
+    std::map<std::string, double> FSeconds;
+};

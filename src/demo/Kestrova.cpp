@@ -1,0 +1,114 @@
+#include "CommandLine.h"
+#include "KestrovaMain.h"
+#include "OrvelResources.h"
+#include "VersionInfo.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+
+bool EnvironmentSet(const char *Name)
+{
+    const char *Value = std::getenv(Name);
+    return Value != nullptr && *Value != '\0';
+}
+
+// A platform was chosen explicitly, or there is a display to open windows on.
+bool HasPlatform()
+{
+    return EnvironmentSet("QT_QPA_PLATFORM") || EnvironmentSet("DISPLAY") ||
+           EnvironmentSet("WAYLAND_DISPLAY");
+}
+
+void Print(std::FILE *Stream, const QString &Text)
+{
+    std::fputs(Text.toLocal8Bit().constData(), Stream);
+}
+
+QString ProgramName(const char *Argv0)
+{
+    return QFileInfo(QString::fromLocal8Bit(Argv0)).fileName();
+}
+
+void InitApplication(QApplication &App)
+{
+    InitOrvelResources();
+    App.setApplicationName(QStringLiteral("kestrova"));
+    App.setApplicationVersion(QString::fromUtf8(KestrovaVersion.ProductVersion));
+    App.setOrganizationName(QString::fromUtf8(KestrovaVersion.CompanyName));
+    App.setApplicationDisplayName(QString::fromUtf8(KestrovaVersion.ProductName));
+    App.setWindowIcon(QIcon(QStringLiteral(":/orvel/MAINICON")));
+}
+
+// Renders the form's client area, at one image pixel per form pixel whatever the screen's
+// scaling, and saves it as PNG.
+int SaveScreenshot(TMainForm &Form, const QString &File)
+{
+    QImage Image(Form.size(), QImage::Format_RGB32);
+    Image.fill(Qt::black);
+    Form.render(&Image);
+    if (!Image.save(File, "PNG")) {
+        Print(stderr, QStringLiteral("kestrova: cannot write the screenshot to '%1'\n").arg(File));
+        return ExitFailure;
+    }
+    Print(stdout, QStringLiteral("Screenshot saved to %1\n").arg(File));
+    return EXIT_SUCCESS;
+}
+
+int Run(int Argc, char **Argv, const TCommandLine &Command)
+{
+    QApplication App(Argc, Argv);
+    InitApplication(App);
+    TMainForm MainForm;
+    if (Command.Action == TCommandLine::caScreenshot)
+        return SaveScreenshot(MainForm, Command.ScreenshotFile);
+    MainForm.show();
+    return App.exec();
+}
+
+} // namespace
+
+int main(int Argc, char **Argv)
+{
+    QStringList Arguments;
+    for (int I = 1; I < Argc; ++I)
+        Arguments << QString::fromLocal8Bit(Argv[I]);
+    const TCommandLine Command = ParseCommandLine(Arguments);
+    const QString Program = ProgramName(Argv[0]);
+
+    switch (Command.Action) {
+    case TCommandLine::caHelp:
+        Print(stdout, Usage(Program));
+        return EXIT_SUCCESS;
+    case TCommandLine::caVersion:
+        std::printf("%s %s\n", KestrovaVersion.ProductName, KestrovaVersion.ProductVersion);
+        return EXIT_SUCCESS;
+    case TCommandLine::caError:
+        Print(stderr, QStringLiteral("%1: %2\n").arg(Program, Command.Error) + Usage(Program));
+        return ExitUsage;
+    case TCommandLine::caScreenshot:
+        // A screenshot needs no screen: render off screen when there is none.
+        if (!HasPlatform())
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        break;
+    case TCommandLine::caWindow:
+        if (!HasPlatform()) {
+            Print(stderr,
+                  QStringLiteral("%1: no display available (neither DISPLAY nor WAYLAND_DISPLAY "
+                                 "is set).\nTo get a picture of the window instead, run: "
+                                 "%1 --screenshot FILE.png\n")
+                      .arg(Program));
+            return ExitFailure;
+        }
+        break;
+    }
+    return Run(Argc, Argv, Command);
+}

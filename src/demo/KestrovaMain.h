@@ -1,0 +1,16 @@
+#pragma once
+
+#include "WindowForm.h"
+#include "ui_KestrovaMain.h"
+
+// The demonstration window. Everything it shows comes from its form description
+// (KestrovaMain.ui); each child is a public field named as in the description.
+class TMainForm : public TWindowForm, public Ui::TMainForm {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget *AOwner = nullptr);
+
+public slots:
+    void FormCreate(QObject *Sender);
+};

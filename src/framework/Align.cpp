@@ -1,0 +1,150 @@
+#include "Align.h"
+
+#include "GraphicControl.h"
+
+#include <QRect>
+#include <QSize>
+#include <QVariant>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<QWidget *> AlignedChildren(QWidget *Parent, TAlign Kind)
+{
+    std::vector<QWidget *> Result;
+    for (QObject *Child : Parent->children()) {
+        auto *Control = qobject_cast<QWidget *>(Child);
+        if (Control != nullptr && !Control->isWindow() && !Control->isHidden() &&
+            Align(Control) == Kind)
+            Result.push_back(Control);
+    }
+    return Result;
+}
+
+// Nearer the edge the control is aligned to comes first; a stable sort keeps creation order
+// among equals.
+bool NearerEdge(TAlign Kind, const QWidget *A, const QWidget *B)
+{
+    const QRect Ra = A->geometry();
+    const QRect Rb = B->geometry();
+    switch (Kind) {
+    case alTop:
+        return Ra.top() < Rb.top();
+    case alBottom:
+        return Ra.top() + Ra.height() > Rb.top() + Rb.height();
+    case alLeft:
+        return Ra.left() < Rb.left();
+    case alRight:
+        return Ra.left() + Ra.width() > Rb.left() + Rb.width();
+    default:
+        return false;
+    }
+}
+
+void PlaceControl(QWidget *Control, const QRect &Box)
+{
+    // Graphic controls take their bounds through SetBounds like any other change of theirs.
+    const int W = std::max(Box.width(), 0);
+    const int H = std::max(Box.height(), 0);
+    if (auto *Graphic = qobject_cast<TGraphicControl *>(Control))
+        Graphic->SetBounds(Box.left(), Box.top(), W, H);
+    else
+        Control->setGeometry(Box.left(), Box.top(), W, H);
+}
+
+// Places one control at the given edge of Free and takes its room from Free.
+void PlaceAtEdge(TAlign Kind, QWidget *Control, QRect &Free)
+{
+    const int Height = std::min(Control->height(), std::max(Free.height(), 0));
+    const int Width = std::min(Control->width(), std::max(Free.width(), 0));
+    switch (Kind) {
+    case alTop:
+        PlaceControl(Control, QRect(Free.left(), Free.top(), Free.width(), Height));
+        Free.setTop(Free.top() + Height);
+        break;
+    case alBottom:
+        PlaceControl(Control, QRect(Free.left(), Free.bottom() + 1 - Height, Free.width(), Height));
+        Free.setBottom(Free.bottom() - Height);
+        break;
+    case alLeft:
+        PlaceControl(Control, QRect(Free.left(), Free.top(), Width, Free.height()));
+        Free.setLeft(Free.left() + Width);
+        break;
+    case alRight:
+        PlaceControl(Control, QRect(Free.right() + 1 - Width, Free.top(), Width, Free.height()));
+        Free.setRight(Free.right() - Width);
+        break;
+    case alClient:
+        PlaceControl(Control, Free);
+        break;
+    case alNone:
+        break;
+    }
+}
+
+} // namespace
+
+TAlign Align(const QWidget *Control)
+{
+    bool Ok = false;
+    const int Value = Control->property(AlignProperty).toInt(&Ok);
+    if (!Ok || Value < alNone || Value > alClient)
+        return alNone;
+    return static_cast<TAlign>(Value);
+}
+
+void SetAlign(QWidget *Control, TAlign Value)
+{
+    Control->setProperty(AlignProperty, QVariant::fromValue(Value));
+}
+
+TAnchors Anchors(const QWidget *Control)
+{
+    bool Ok = false;
+    const int Value = Control->property(AnchorsProperty).toInt(&Ok);
+    return Ok ? (Value & (akLeft | akTop | akRight | akBottom)) : DefaultAnchors;
+}
+
+void SetAnchors(QWidget *Control, TAnchors Value)
+{
+    Control->setProperty(AnchorsProperty, Value);
+}
+
+void AnchorControls(QWidget *Parent, const QSize &From, const QSize &To)
+{
+    const int Dx = To.width() - From.width();
+    const int Dy = To.height() - From.height();
+    for (QWidget *Control : AlignedChildren(Parent, alNone)) {
+        const TAnchors Kinds = Anchors(Control);
+        QRect Box = Control->geometry();
+        if (Kinds & akRight) {
+            if (Kinds & akLeft)
+                Box.setWidth(Box.width() + Dx);
+            else
+                Box.translate(Dx, 0);
+        }
+        if (Kinds & akBottom) {
+            if (Kinds & akTop)
+                Box.setHeight(Box.height() + Dy);
+            else
+                Box.translate(0, Dy);
+        }
+        if (Box != Control->geometry())
+            PlaceControl(Control, Box);
+    }
+}
+
+void AlignControls(QWidget *Parent, const QRect &Client)
+{
+    QRect Free = Client;
+    for (TAlign Kind : {alTop, alBottom, alLeft, alRight, alClient}) {
+        std::vector<QWidget *> Controls = AlignedChildren(Parent, Kind);
+        std::stable_sort(
+            Controls.begin(), Controls.end(),
+            [Kind](const QWidget *A, const QWidget *B) { return NearerEdge(Kind, A, B); });
+        for (QWidget *Control : Controls)
+            PlaceAtEdge(Kind, Control, Free);
+    }
+}

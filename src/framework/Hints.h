@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QHelpEvent;
+class QWidget;
+
+// Per-control hints, carried by any widget as dynamic properties so that controls from other
+// libraries take part:
+// - "Hint" (string): the text;
+// - "ShowHint" (bool, default false): whether the control shows its hint;
+// - "ParentShowHint" (bool, default true): take ShowHint from the parent instead.
+// A hint is shown as the control's tool tip.
+inline constexpr char HintProperty[] = "Hint";
+inline constexpr char ShowHintProperty[] = "ShowHint";
+inline constexpr char ParentShowHintProperty[] = "ParentShowHint";
+
+void SetHint(QWidget *Control, const QString &Value);
+void SetShowHint(QWidget *Control, bool Value);
+void SetParentShowHint(QWidget *Control, bool Value);
+
+// Whether the control shows hints, following ParentShowHint up to the window.
+[[nodiscard]] bool ShowsHint(const QWidget *Control);
+
+// The text the control's tool tip shows: its Hint when it shows hints, else empty.
+[[nodiscard]] QString ShownHint(const QWidget *Control);
+
+// Shows (or hides) the tool tip for the direct child of Container under the event's position.
+// Returns whether a hint was shown.
+bool ShowChildHint(QWidget *Container, const QHelpEvent &Event);

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Align.h"
+#include "Canvas.h"
+#include "Colors.h"
+
+#include <QWidget>
+
+// A form shown as an ordinary top-level window, such as a program's main window. Its whole
+// area is the client area. It arranges its aligned and anchored children (Align.h) whenever
+// its size changes, shows the hints of its children as tool tips (Hints.h), and carries the
+// classic window settings:
+// - ClientWidth, ClientHeight: the size of the client area;
+// - BorderStyle: bsSizeable lets the user resize the window, bsSingle fixes its size;
+// - BorderIcons: which title-bar buttons the window offers;
+// - Position: poScreenCenter centres the window on its screen when it is first shown;
+// - Color: the background colour, filled unless BrushStyle is bsClear;
+// - FontHeight, FontColor: the form font's size and colour in the framework's terms.
+// A form built from a form description calls DoCreate once the children exist; it arranges
+// them and then emits Create, to which the description binds the create handler.
+class TWindowForm : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
+    Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
+    Q_PROPERTY(TFormBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(TBorderIcons BorderIcons READ BorderIcons WRITE SetBorderIcons)
+    Q_PROPERTY(TPosition Position READ Position WRITE SetPosition)
+    Q_PROPERTY(int Color READ Color WRITE SetColor)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+    Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
+
+public:
+    enum TFormBorderStyle : std::uint8_t { bsSizeable, bsSingle };
+    Q_ENUM(TFormBorderStyle)
+
+    enum TBorderIcon : std::uint8_t {
+        biSystemMenu = 1, // the window menu and the close button
+        biMinimize = 2,
+        biMaximize = 4,
+    };
+    Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
+    Q_FLAG(TBorderIcons)
+
+    enum TPosition : std::uint8_t { poDesigned, poScreenCenter };
+    Q_ENUM(TPosition)
+
+    explicit TWindowForm(QWidget *AOwner = nullptr);
+
+    [[nodiscard]] int ClientWidth() const { return width(); }
+    [[nodiscard]] int ClientHeight() const { return height(); }
+    [[nodiscard]] TFormBorderStyle BorderStyle() const noexcept { return FBorderStyle; }
+    [[nodiscard]] TBorderIcons BorderIcons() const noexcept { return FBorderIcons; }
+    [[nodiscard]] TPosition Position() const noexcept { return FPosition; }
+    [[nodiscard]] TColor Color() const noexcept { return FColor; }
+    [[nodiscard]] TBrushStyle BrushStyle() const noexcept { return FBrushStyle; }
+    [[nodiscard]] int FontHeight() const noexcept { return FFontHeight; }
+    [[nodiscard]] TColor FontColor() const noexcept { return FFontColor; }
+
+    void SetClientWidth(int Value);
+    void SetClientHeight(int Value);
+    void SetBorderStyle(TFormBorderStyle Value);
+    void SetBorderIcons(TBorderIcons Value);
+    void SetPosition(TPosition Value);
+    void SetColor(TColor Value);
+    void SetBrushStyle(TBrushStyle Value);
+    void SetFontHeight(int Value);
+    void SetFontColor(TColor Value);
+
+    // Arranges the children over the client area: anchored ones follow the change of size
+    // since the last call, aligned ones fill their edges.
+    void Realign();
+
+signals:
+    void Create(QObject *Sender);
+
+protected:
+    // Ends the building of the form: arranges the children, then emits Create.
+    void DoCreate();
+
+    bool event(QEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
+
+private:
+    void SetClientSize(int Width, int Height);
+    void UpdateWindowFlags();
+    void UpdateBackground();
+    void CenterOnScreen();
+
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TBorderIcons FBorderIcons = TBorderIcons(biSystemMenu | biMinimize | biMaximize);
+    TPosition FPosition = poDesigned;
+    TColor FColor = clBtnFace;
+    TBrushStyle FBrushStyle = bsSolid;
+    int FFontHeight = 0;
+    TColor FFontColor = clWindowText;
+    bool FShown = false;
+    QSize FAlignedSize; // the client size the children were last arranged for
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TWindowForm::TBorderIcons)

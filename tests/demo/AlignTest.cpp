@@ -1,0 +1,111 @@
+#include "Align.h"
+#include "Hints.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A 100 x 80 parent whose children are aligned by hand.
+class AlignTest : public ::testing::Test {
+protected:
+    QWidget *Add(TAlign Kind, QRect Place)
+    {
+        auto *Control = new QWidget(&Parent);
+        Control->setGeometry(Place);
+        SetAlign(Control, Kind);
+        return Control;
+    }
+    void Arrange() { AlignControls(&Parent, QRect(0, 0, 100, 80)); }
+
+    QWidget Parent;
+};
+
+TEST_F(AlignTest, EdgesAreFilledInTheFrameworkOrderAndClientTakesTheRest)
+{
+    // Created in an order unlike the processing order on purpose.
+    QWidget *Client = Add(alClient, {5, 5, 1, 1});
+    QWidget *Right = Add(alRight, {0, 0, 10, 1});
+    QWidget *Left = Add(alLeft, {0, 0, 20, 1});
+    QWidget *Bottom = Add(alBottom, {0, 0, 1, 15});
+    QWidget *Top = Add(alTop, {0, 0, 1, 12});
+    QWidget *Free = Add(alNone, {7, 8, 9, 10});
+    Arrange();
+    EXPECT_EQ(Top->geometry(), QRect(0, 0, 100, 12));
+    EXPECT_EQ(Bottom->geometry(), QRect(0, 65, 100, 15));
+    EXPECT_EQ(Left->geometry(), QRect(0, 12, 20, 53));
+    EXPECT_EQ(Right->geometry(), QRect(90, 12, 10, 53));
+    EXPECT_EQ(Client->geometry(), QRect(20, 12, 70, 53));
+    EXPECT_EQ(Free->geometry(), QRect(7, 8, 9, 10));
+}
+
+TEST_F(AlignTest, ControlsOfOneKindStackByPositionThenCreationOrder)
+{
+    QWidget *Second = Add(alTop, {0, 30, 1, 5});
+    QWidget *First = Add(alTop, {0, 0, 1, 10});
+    QWidget *Third = Add(alTop, {0, 30, 1, 7}); // same place as Second, created later
+    QWidget *Lowest = Add(alBottom, {0, 70, 1, 10});
+    QWidget *Upper = Add(alBottom, {0, 50, 1, 4});
+    Arrange();
+    EXPECT_EQ(First->geometry(), QRect(0, 0, 100, 10));
+    EXPECT_EQ(Second->geometry(), QRect(0, 10, 100, 5));
+    EXPECT_EQ(Third->geometry(), QRect(0, 15, 100, 7));
+    EXPECT_EQ(Lowest->geometry(), QRect(0, 70, 100, 10));
+    EXPECT_EQ(Upper->geometry(), QRect(0, 66, 100, 4));
+}
+
+TEST_F(AlignTest, OverfullEdgesLeaveEmptyControlsNotNegativeOnes)
+{
+    QWidget *Tall = Add(alTop, {0, 0, 1, 70});
+    QWidget *Squeezed = Add(alBottom, {0, 0, 1, 30});
+    QWidget *Client = Add(alClient, {0, 0, 1, 1});
+    QWidget *Hidden = Add(alTop, {3, 3, 3, 3});
+    Hidden->hide();
+    Arrange();
+    EXPECT_EQ(Tall->geometry(), QRect(0, 0, 100, 70));
+    EXPECT_EQ(Squeezed->geometry(), QRect(0, 70, 100, 10));
+    EXPECT_EQ(Client->size(), QSize(100, 0));
+    EXPECT_EQ(Hidden->geometry(), QRect(3, 3, 3, 3));
+}
+
+TEST_F(AlignTest, UnknownValuesCountAsNone)
+{
+    QWidget *Odd = Add(alNone, {1, 2, 3, 4});
+    Odd->setProperty(AlignProperty, 42);
+    Arrange();
+    EXPECT_EQ(Align(Odd), alNone);
+    EXPECT_EQ(Odd->geometry(), QRect(1, 2, 3, 4));
+}
+
+TEST_F(AlignTest, AnchoredControlsKeepTheirDistanceToTheirEdges)
+{
+    QWidget *Plain = Add(alNone, {10, 10, 5, 5});
+    QWidget *Corner = Add(alNone, {80, 60, 10, 10});
+    SetAnchors(Corner, akRight | akBottom);
+    QWidget *Stretched = Add(alNone, {10, 40, 80, 5});
+    SetAnchors(Stretched, akLeft | akTop | akRight);
+    AnchorControls(&Parent, {100, 80}, {130, 90});
+    EXPECT_EQ(Plain->geometry(), QRect(10, 10, 5, 5));
+    EXPECT_EQ(Corner->geometry(), QRect(110, 70, 10, 10));
+    EXPECT_EQ(Stretched->geometry(), QRect(10, 40, 110, 5));
+}
+
+TEST(HintsTest, ShowHintIsTakenFromTheParentUntilSetOnTheControl)
+{
+    QWidget Window;
+    auto *Panel = new QWidget(&Window);
+    auto *Control = new QWidget(Panel);
+    SetHint(Control, "Tip");
+    EXPECT_EQ(ShownHint(Control), ""); // nobody shows hints by default
+
+    SetShowHint(&Window, true);
+    EXPECT_EQ(ShownHint(Control), "Tip");
+
+    SetShowHint(Control, false); // detaches from the parent
+    EXPECT_EQ(ShownHint(Control), "");
+    SetParentShowHint(Control, true);
+    EXPECT_EQ(ShownHint(Control), "Tip");
+}
+
+} // namespace
