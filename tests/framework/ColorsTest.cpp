@@ -5,8 +5,7 @@
 #include <QPalette>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 TColor FromQColor(const QColor &Color)
 {
@@ -14,8 +13,7 @@ TColor FromQColor(const QColor &Color)
 }
 
 // Puts the application palette back however a test ends.
-class ColorsTest : public ::testing::Test
-{
+class ColorsTest : public ::testing::Test {
 protected:
     void TearDown() override { QApplication::setPalette(FSaved); }
 

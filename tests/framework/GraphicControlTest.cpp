@@ -12,12 +12,10 @@
 #include <stdexcept>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // Logs every SetBounds and paint, and fills itself with one colour.
-class TProbe : public TGraphicControl
-{
+class TProbe : public TGraphicControl {
 public:
     using TGraphicControl::TGraphicControl;
 
@@ -46,8 +44,7 @@ protected:
 };
 
 // A shown top-level parent on the offscreen platform, with the probe inside it.
-class GraphicControlTest : public ::testing::Test
-{
+class GraphicControlTest : public ::testing::Test {
 protected:
     GraphicControlTest()
     {
@@ -95,8 +92,7 @@ const char *VisibilityName(TVisibility Visibility)
 }
 
 class GeometryTest : public GraphicControlTest,
-                     public ::testing::WithParamInterface<std::tuple<TGeometryCase, TVisibility>>
-{
+                     public ::testing::WithParamInterface<std::tuple<TGeometryCase, TVisibility>> {
 };
 
 } // namespace

@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace
-{
+namespace {
 
 LOGPALETTE Record(std::uint16_t Count, std::uint16_t Version = PaletteVersion)
 {
@@ -19,8 +18,7 @@ LOGPALETTE Record(std::uint16_t Count, std::uint16_t Version = PaletteVersion)
 }
 
 // Makes CreatePalette fail for the length of a scope.
-class TFailingCreation
-{
+class TFailingCreation {
 public:
     TFailingCreation() { SetCreatePaletteFails(true); }
     ~TFailingCreation() { SetCreatePaletteFails(false); }
@@ -29,8 +27,7 @@ public:
 };
 
 // Checks that a test leaves no handle behind.
-class PaletteTest : public ::testing::Test
-{
+class PaletteTest : public ::testing::Test {
 protected:
     void TearDown() override { EXPECT_EQ(LivePaletteCount(), FLiveBefore); }
     const std::size_t FLiveBefore = LivePaletteCount();
@@ -41,9 +38,7 @@ struct TBadRecord {
     std::uint16_t Count;
 };
 
-class BadRecordTest : public PaletteTest, public ::testing::WithParamInterface<TBadRecord>
-{
-};
+class BadRecordTest : public PaletteTest, public ::testing::WithParamInterface<TBadRecord> {};
 
 } // namespace
 
@@ -142,9 +137,7 @@ struct TEntriesCase {
     unsigned Copied;
 };
 
-class EntriesTest : public PaletteTest, public ::testing::WithParamInterface<TEntriesCase>
-{
-};
+class EntriesTest : public PaletteTest, public ::testing::WithParamInterface<TEntriesCase> {};
 
 TEST_P(EntriesTest, CopiesOnlyWhatThePaletteHolds)
 {

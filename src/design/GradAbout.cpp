@@ -1,0 +1,30 @@
+#include "GradAbout.h"
+
+#include "DesignResources.h"
+#include "Fonts.h"
+#include "ui_GradAbout.h"
+
+QPointer<TAboutForm> AboutForm;
+
+TAboutForm::TAboutForm(QWidget *AOwner) : TForm(AOwner), FUi(std::make_unique<Ui::AboutForm>())
+{
+    InitDesignResources();
+    FUi->setupUi(this);
+    // 8 pt text at 96 pixels per inch; the captions are a pixel smaller than 10 pt so that the
+    // product name fits its label with the fonts of every platform.
+    ApplyFontHeight(this, -11);
+    ApplyFontHeight(FUi->NameLabel, -12);
+    ApplyFontHeight(FUi->CopyrightLabel, -12);
+}
+
+TAboutForm::~TAboutForm() = default;
+
+void ShowGradientAbout(QWidget *Owner)
+{
+    AboutForm = new TAboutForm(Owner);
+    // The owner may destroy the box while it is shown; then there is nothing left to release.
+    QPointer<TAboutForm> Box = AboutForm;
+    Box->exec();
+    if (Box != nullptr)
+        Box->Release();
+}

@@ -1,0 +1,444 @@
+#include "GradDesign.h"
+
+#include "Beep.h"
+#include "CheckBox.h"
+#include "DesignResources.h"
+#include "Edit.h"
+#include "Fonts.h"
+#include "GradAbout.h"
+#include "Gradient.h"
+#include "RadioButton.h"
+#include "Random.h"
+#include "Shape.h"
+#include "SpeedButton.h"
+#include "TrackBar.h"
+#include "UpDown.h"
+#include "ui_GradDesign.h"
+
+#include <array>
+
+QPointer<TDesignForm> DesignForm;
+
+namespace {
+
+// Indexed by tag; the buttons run circle to rectangle, which is not the order of the shapes.
+constexpr std::array<TGrdShapeType, 7> ShapeByTag = {
+    gsRectangle, gsCircle, gsEllipse, gsRoundSquare, gsRoundRect, gsSquare, gsRectangle};
+constexpr std::array<TGradientType, 4> StyleByTag = {gtRadial, gtRadial, gtLinear, gtBiLinear};
+
+int TagOf(const QObject *Sender)
+{
+    return Sender == nullptr ? 0 : Sender->property("Tag").toInt();
+}
+
+// Control characters (editing keys, clipboard shortcuts) and digits pass; anything else is
+// discarded with the default beep.
+void DigitKeyFilter(QChar &Key)
+{
+    if (Key.unicode() < 32 || (Key >= u'0' && Key <= u'9'))
+        return;
+    Key = QChar();
+    TBeep::Play();
+}
+
+// The channels' low bytes; the result is always a plain RGB colour.
+TColor ComposeColor(const TTrackBar *R, const TTrackBar *G, const TTrackBar *B)
+{
+    return (R->Position() & 0xFF) | (G->Position() & 0xFF) << 8 | (B->Position() & 0xFF) << 16;
+}
+
+} // namespace
+
+TDesignForm::TDesignForm(QWidget *AOwner) : TForm(AOwner), FUi(std::make_unique<Ui::DesignForm>())
+{
+    InitDesignResources();
+    FUi->setupUi(this);
+    // The layout is fixed in pixels for 8 pt text at 96 pixels per inch.
+    ApplyFontHeight(this, -11);
+    FUi->R1Track->setFocus();
+}
+
+TDesignForm::~TDesignForm() = default;
+
+void TDesignForm::SetDesignGradient(TGradient *AGradient, IFormDesignerRef ADesigner)
+{
+    if (AGradient == nullptr) {
+        qWarning("TDesignForm::SetDesignGradient: no control to edit");
+        return;
+    }
+    FGradient = AGradient;
+    FDesigner = std::move(ADesigner);
+    FBuffer = {AGradient->Color1(),
+               AGradient->Color2(),
+               AGradient->Shape(),
+               AGradient->Style(),
+               AGradient->FillBackground(),
+               static_cast<TGradientAngle>(AGradient->Angle()),
+               static_cast<std::uint8_t>(AGradient->PortionFactor())};
+    setWindowTitle(QStringLiteral("Gradient Designer - ") + AGradient->objectName());
+    SetupData();
+}
+
+void TDesignForm::SetupData()
+{
+    ShowColorChannels(FBuffer.Color1, FUi->R1ValLabel, FUi->G1ValLabel, FUi->B1ValLabel);
+    ShowColorChannels(FBuffer.Color2, FUi->R2ValLabel, FUi->G2ValLabel, FUi->B2ValLabel);
+    FUi->Color1Shape->SetBrushColor(FBuffer.Color1);
+    FUi->Color2Shape->SetBrushColor(FBuffer.Color2);
+    if (TSpeedButton *Button = ShapeBtnOf(FBuffer.Shape))
+        Button->SetDown(true);
+    switch (FBuffer.Style) {
+    case gtRadial:
+        FUi->RadialRadio->SetChecked(true);
+        break;
+    case gtLinear:
+        FUi->LinearRadio->SetChecked(true);
+        break;
+    case gtBiLinear:
+        FUi->BiLinearRadio->SetChecked(true);
+        break;
+    }
+    FUi->FBCheck->SetChecked(FBuffer.FillBackground);
+    FUi->AngleUpDown->SetPosition(FBuffer.Angle);
+    FUi->PFUpDown->SetPosition(FBuffer.PortionFactor);
+}
+
+void TDesignForm::ShowColorChannels(TColor Color, QLabel *RLabel, QLabel *GLabel, QLabel *BLabel)
+{
+    const TColor Rgb = ColorToRGB(Color);
+    ShowChannelValue(Rgb & 0xFF, RLabel);
+    ShowChannelValue((Rgb >> 8) & 0xFF, GLabel);
+    ShowChannelValue((Rgb >> 16) & 0xFF, BLabel);
+}
+
+// The caption is written even when the track bar already had the value and ran no handler.
+void TDesignForm::ShowChannelValue(int Value, QLabel *Label)
+{
+    if (auto *Track = qobject_cast<TTrackBar *>(Label->buddy()))
+        Track->SetPosition(Value);
+    Label->setText(QString::number(Value));
+}
+
+TSpeedButton *TDesignForm::ShapeBtnOf(TGrdShapeType Shape) const
+{
+    switch (Shape) {
+    case gsRectangle:
+        return FUi->RectangleBtn;
+    case gsSquare:
+        return FUi->SquareBtn;
+    case gsRoundRect:
+        return FUi->RoundRectBtn;
+    case gsRoundSquare:
+        return FUi->RoundSquareBtn;
+    case gsCircle:
+        return FUi->CircleBtn;
+    case gsEllipse:
+        return FUi->EllipseBtn;
+    }
+    return nullptr;
+}
+
+void TDesignForm::UpdateDesigner()
+{
+    if (FDesigner != nullptr)
+        FDesigner->Modified();
+}
+
+TColor TDesignForm::GetDesignerColor1() const
+{
+    return ComposeColor(FUi->R1Track, FUi->G1Track, FUi->B1Track);
+}
+
+TColor TDesignForm::GetDesignerColor2() const
+{
+    return ComposeColor(FUi->R2Track, FUi->G2Track, FUi->B2Track);
+}
+
+bool TDesignForm::CanPreview() const
+{
+    return FUi->PreviewBox->Checked() && FGradient != nullptr;
+}
+
+TSpeedButton *TDesignForm::GetShapeBtn(std::uint8_t Num) const
+{
+    switch (Num) {
+    case 1:
+        return FUi->CircleBtn;
+    case 2:
+        return FUi->EllipseBtn;
+    case 3:
+        return FUi->RoundSquareBtn;
+    case 4:
+        return FUi->RoundRectBtn;
+    case 5:
+        return FUi->SquareBtn;
+    default:
+        return FUi->RectangleBtn;
+    }
+}
+
+std::uint8_t TDesignForm::GetShapeNum() const
+{
+    for (std::uint8_t Num = 1; Num <= 6; ++Num)
+        if (GetShapeBtn(Num)->Down())
+            return Num;
+    return 6;
+}
+
+QLabel *TDesignForm::ValueLabelOfTag(int Tag) const
+{
+    switch (Tag) {
+    case 1:
+        return FUi->R1ValLabel;
+    case 2:
+        return FUi->G1ValLabel;
+    case 3:
+        return FUi->B1ValLabel;
+    case 4:
+        return FUi->R2ValLabel;
+    case 5:
+        return FUi->G2ValLabel;
+    case 6:
+        return FUi->B2ValLabel;
+    default:
+        return nullptr;
+    }
+}
+
+void TDesignForm::TrackChange(QObject *Sender)
+{
+    const int Tag = TagOf(Sender);
+    auto *Track = qobject_cast<TTrackBar *>(Sender);
+    if (QLabel *Label = ValueLabelOfTag(Tag); Label != nullptr && Track != nullptr)
+        Label->setText(QString::number(Track->Position()));
+    if (Tag >= 4) {
+        const TColor Color = GetDesignerColor2();
+        FUi->Color2Shape->SetBrushColor(Color);
+        if (CanPreview()) {
+            FGradient->SetColor2(Color);
+            UpdateDesigner();
+        }
+    } else {
+        const TColor Color = GetDesignerColor1();
+        FUi->Color1Shape->SetBrushColor(Color);
+        if (CanPreview()) {
+            FGradient->SetColor1(Color);
+            UpdateDesigner();
+        }
+    }
+}
+
+// The explicit TrackChange refreshes even when the position does not change.
+void TDesignForm::SetTrackPos(TTrackBar *Track, int Value)
+{
+    Track->SetPosition(Value);
+    TrackChange(Track);
+}
+
+void TDesignForm::SwapTrackPos(TTrackBar *First, TTrackBar *Second)
+{
+    const int Saved = First->Position();
+    SetTrackPos(First, Second->Position());
+    SetTrackPos(Second, Saved);
+}
+
+void TDesignForm::SwapBtnClick(QObject *)
+{
+    SwapTrackPos(FUi->R1Track, FUi->R2Track);
+    SwapTrackPos(FUi->G1Track, FUi->G2Track);
+    SwapTrackPos(FUi->B1Track, FUi->B2Track);
+}
+
+void TDesignForm::RandomBtnClick(QObject *)
+{
+    TRandom &Generator = TRandom::Global();
+    Generator.Randomize();
+    for (TTrackBar *Track :
+         {FUi->R1Track, FUi->G1Track, FUi->B1Track, FUi->R2Track, FUi->G2Track, FUi->B2Track})
+        SetTrackPos(Track, Generator.Random(256));
+}
+
+void TDesignForm::ShapeChange(QObject *Sender)
+{
+    if (!CanPreview())
+        return;
+    const int Tag = TagOf(Sender);
+    if (Tag < 1 || Tag > 6)
+        return;
+    FGradient->SetShape(ShapeByTag[Tag]);
+    UpdateDesigner();
+}
+
+void TDesignForm::BackNextBtnClick(QObject *Sender)
+{
+    int Num = GetShapeNum();
+    if (TagOf(Sender) == 1)
+        Num = Num <= 1 ? 6 : Num - 1;
+    else
+        Num = Num >= 6 ? 1 : Num + 1;
+    TSpeedButton *Button = GetShapeBtn(static_cast<std::uint8_t>(Num));
+    Button->SetDown(true);
+    ShapeChange(Button);
+}
+
+void TDesignForm::CheckRadio(TRadioButton *Radio)
+{
+    Radio->SetChecked(true);
+    Radio->setFocus();
+}
+
+void TDesignForm::RadialBtnClick(QObject *)
+{
+    CheckRadio(FUi->RadialRadio);
+}
+
+void TDesignForm::LinearBtnClick(QObject *)
+{
+    CheckRadio(FUi->LinearRadio);
+}
+
+void TDesignForm::BiLinearBtnClick(QObject *)
+{
+    CheckRadio(FUi->BiLinearRadio);
+}
+
+void TDesignForm::StyleRadioClick(QObject *Sender)
+{
+    if (!CanPreview())
+        return;
+    const int Tag = TagOf(Sender);
+    if (Tag < 1 || Tag > 3)
+        return;
+    FGradient->SetStyle(StyleByTag[Tag]);
+    UpdateDesigner();
+}
+
+void TDesignForm::ToggleCheckBox(TCheckBox *Box)
+{
+    Box->SetChecked(!Box->Checked());
+    Box->setFocus();
+}
+
+void TDesignForm::FBCheckClick(QObject *)
+{
+    if (!CanPreview())
+        return;
+    FGradient->SetFillBackground(FUi->FBCheck->Checked());
+    UpdateDesigner();
+}
+
+void TDesignForm::FBBtnClick(QObject *)
+{
+    ToggleCheckBox(FUi->FBCheck);
+}
+
+// The spin buttons' position, not the raw text, is taken: their range is the only check.
+void TDesignForm::AngleEditChange(QObject *)
+{
+    if (!CanPreview())
+        return;
+    FGradient->SetAngle(FUi->AngleUpDown->Position());
+    UpdateDesigner();
+}
+
+void TDesignForm::AngleEditExit(QObject *)
+{
+    FUi->AngleEdit->SetText(QString::number(FUi->AngleUpDown->Position()));
+}
+
+void TDesignForm::AngleEditKeyPress(QObject *, QChar &Key)
+{
+    DigitKeyFilter(Key);
+}
+
+void TDesignForm::AngleUpDownMouseDown(QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers,
+                                       int, int)
+{
+    if (Button == Qt::LeftButton)
+        FUi->AngleEdit->setFocus();
+}
+
+void TDesignForm::ZeroBtnClick(QObject *)
+{
+    FUi->AngleUpDown->SetPosition(0);
+    FUi->AngleEdit->setFocus();
+}
+
+void TDesignForm::RightBtnClick(QObject *)
+{
+    FUi->AngleUpDown->SetPosition(90);
+    FUi->AngleEdit->setFocus();
+}
+
+void TDesignForm::PFEditChange(QObject *)
+{
+    if (!CanPreview())
+        return;
+    FGradient->SetPortionFactor(FUi->PFUpDown->Position());
+    UpdateDesigner();
+}
+
+void TDesignForm::PFEditExit(QObject *)
+{
+    FUi->PFEdit->SetText(QString::number(FUi->PFUpDown->Position()));
+}
+
+void TDesignForm::PFEditKeyPress(QObject *, QChar &Key)
+{
+    DigitKeyFilter(Key);
+}
+
+void TDesignForm::PFUpDownMouseDown(QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int,
+                                    int)
+{
+    if (Button == Qt::LeftButton)
+        FUi->PFEdit->setFocus();
+}
+
+void TDesignForm::PreviewBtnClick(QObject *)
+{
+    ToggleCheckBox(FUi->PreviewBox);
+}
+
+void TDesignForm::PreviewBoxClick(QObject *)
+{
+    if (FUi->PreviewBox->Checked())
+        FromDsgnToGrad();
+    else
+        FromBufToGrad();
+}
+
+void TDesignForm::FromDsgnToGrad()
+{
+    if (FGradient == nullptr)
+        return;
+    FGradient->SetColor1(GetDesignerColor1());
+    FGradient->SetColor2(GetDesignerColor2());
+    FGradient->SetShape(ShapeByTag[GetShapeNum()]);
+    FGradient->SetStyle(FUi->RadialRadio->Checked()   ? gtRadial
+                        : FUi->LinearRadio->Checked() ? gtLinear
+                                                      : gtBiLinear);
+    FGradient->SetFillBackground(FUi->FBCheck->Checked());
+    FGradient->SetAngle(FUi->AngleUpDown->Position());
+    FGradient->SetPortionFactor(FUi->PFUpDown->Position());
+    UpdateDesigner();
+}
+
+void TDesignForm::FromBufToGrad()
+{
+    if (FGradient == nullptr)
+        return;
+    FGradient->SetColor1(FBuffer.Color1);
+    FGradient->SetColor2(FBuffer.Color2);
+    FGradient->SetShape(FBuffer.Shape);
+    FGradient->SetStyle(FBuffer.Style);
+    FGradient->SetFillBackground(FBuffer.FillBackground);
+    FGradient->SetAngle(FBuffer.Angle);
+    FGradient->SetPortionFactor(FBuffer.PortionFactor);
+    UpdateDesigner();
+}
+
+void TDesignForm::AboutBtnClick(QObject *)
+{
+    ShowGradientAbout(this);
+}

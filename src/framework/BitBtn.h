@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+
+// A push button with a picture. A button with a modal result closes the dialog it sits in with
+// that result when clicked. Kind bkOK and bkCancel take the platform's standard pictures and
+// the results mrOk and mrCancel.
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(TBitBtnKind Kind READ Kind WRITE SetKind)
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
+    Q_PROPERTY(QPixmap Glyph READ Glyph WRITE SetGlyph)
+    Q_PROPERTY(int NumGlyphs READ NumGlyphs WRITE SetNumGlyphs)
+
+public:
+    enum TBitBtnKind { bkCustom, bkOK, bkCancel };
+    Q_ENUM(TBitBtnKind)
+
+    static constexpr int mrNone = 0;
+    static constexpr int mrOk = 1;
+    static constexpr int mrCancel = 2;
+
+    explicit TBitBtn(QWidget *AOwner = nullptr);
+
+    [[nodiscard]] TBitBtnKind Kind() const noexcept { return FKind; }
+    void SetKind(TBitBtnKind Value);
+    [[nodiscard]] int ModalResult() const noexcept { return FModalResult; }
+    void SetModalResult(int Value) { FModalResult = Value; }
+
+    [[nodiscard]] QPixmap Glyph() const { return FGlyph; }
+    void SetGlyph(const QPixmap &Value);
+    [[nodiscard]] int NumGlyphs() const noexcept { return FNumGlyphs; }
+    void SetNumGlyphs(int Value);
+
+signals:
+    void OnClick(QObject *Sender);
+
+private:
+    void Click();
+    void UpdateIcon();
+
+    TBitBtnKind FKind = bkCustom;
+    int FModalResult = mrNone;
+    QPixmap FGlyph;
+    int FNumGlyphs = 1;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QCheckBox>
+
+// A check box whose OnClick runs on every change of its state, whether the user or code made it.
+class TCheckBox : public QCheckBox {
+    Q_OBJECT
+
+public:
+    explicit TCheckBox(QWidget *AOwner = nullptr);
+
+    [[nodiscard]] bool Checked() const { return isChecked(); }
+    void SetChecked(bool Value) { setChecked(Value); }
+
+signals:
+    void OnClick(QObject *Sender);
+};

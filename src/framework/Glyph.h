@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+// A button picture stored as a strip of equally wide images: the normal image first, then, when
+// the strip holds two, the greyed one shown while the button is disabled. The colour of the
+// strip's bottom-left pixel is transparent in every image.
+class TGlyph {
+public:
+    [[nodiscard]] static QIcon ToIcon(const QPixmap &Strip, int NumGlyphs);
+};

@@ -1,0 +1,3 @@
+#include "IFormDesigner.h"
+
+IFormDesigner::~IFormDesigner() = default;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRadioButton>
+
+// A radio button, exclusive with the other radio buttons of its parent. Checking it, by code or
+// by the user, runs OnClick only when it was not checked before. Tabbing into the group lands on
+// its checked button.
+class TRadioButton : public QRadioButton {
+    Q_OBJECT
+
+public:
+    explicit TRadioButton(QWidget *AOwner = nullptr);
+
+    [[nodiscard]] bool Checked() const { return isChecked(); }
+    void SetChecked(bool Value) { setChecked(Value); }
+
+signals:
+    void OnClick(QObject *Sender);
+
+protected:
+    void focusInEvent(QFocusEvent *Event) override;
+};

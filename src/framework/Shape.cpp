@@ -1,0 +1,23 @@
+#include "Shape.h"
+
+#include "QtCanvas.h"
+
+#include <QPainter>
+
+TShape::TShape(QWidget *AOwner) : QWidget(AOwner) {}
+
+void TShape::SetBrushColor(TColor Value)
+{
+    if (Value == FBrushColor)
+        return;
+    FBrushColor = Value;
+    update();
+}
+
+void TShape::paintEvent(QPaintEvent *)
+{
+    QPainter Painter(this);
+    Painter.setPen(Qt::black);
+    Painter.setBrush(ToQColor(FBrushColor));
+    Painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Colors.h"
+
+#include <QWidget>
+
+// A rectangle outlined in black and filled with its brush colour; system colours are resolved
+// when it paints.
+class TShape : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TShape(QWidget *AOwner = nullptr);
+
+    [[nodiscard]] TColor BrushColor() const noexcept { return FBrushColor; }
+    void SetBrushColor(TColor Value);
+
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+
+private:
+    TColor FBrushColor = clWhite;
+};

@@ -1,0 +1,7 @@
+#include "TrackBar.h"
+
+TTrackBar::TTrackBar(QWidget *AOwner) : QSlider(Qt::Horizontal, AOwner)
+{
+    setTickPosition(QSlider::NoTicks);
+    connect(this, &QSlider::valueChanged, this, [this] { emit OnChange(this); });
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSlider>
+
+// A horizontal track bar. OnChange runs whenever the position really changes, whether code, the
+// mouse or the keyboard moved it; writing the position it already has runs nothing.
+class TTrackBar : public QSlider {
+    Q_OBJECT
+    Q_PROPERTY(int Position READ Position WRITE SetPosition)
+
+public:
+    explicit TTrackBar(QWidget *AOwner = nullptr);
+
+    [[nodiscard]] int Position() const { return value(); }
+    // Kept within the range.
+    void SetPosition(int Value) { setValue(Value); }
+
+signals:
+    void OnChange(QObject *Sender);
+};
