@@ -36,9 +36,7 @@ void TBitBtn::SetNumGlyphs(int Value)
 
 void TBitBtn::UpdateIcon()
 {
-    setIcon(TGlyph::ToIcon(FGlyph, FNumGlyphs));
-    if (!FGlyph.isNull())
-        setIconSize(QSize(FGlyph.width() / FNumGlyphs, FGlyph.height()));
+    TGlyph::ApplyTo(*this, FGlyph, FNumGlyphs);
 }
 
 // The handler runs before the dialog closes, as it does for any button.

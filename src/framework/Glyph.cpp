@@ -22,3 +22,10 @@ QIcon TGlyph::ToIcon(const QPixmap &Strip, int NumGlyphs)
                        QIcon::Disabled);
     return Icon;
 }
+
+void TGlyph::ApplyTo(QAbstractButton &Button, const QPixmap &Strip, int NumGlyphs)
+{
+    Button.setIcon(ToIcon(Strip, NumGlyphs));
+    if (!Strip.isNull() && NumGlyphs >= 1)
+        Button.setIconSize(QSize(Strip.width() / NumGlyphs, Strip.height()));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QIcon>
 #include <QPixmap>
 
@@ -9,4 +10,6 @@
 class TGlyph {
 public:
     [[nodiscard]] static QIcon ToIcon(const QPixmap &Strip, int NumGlyphs);
+    // Shows the strip's images on the button, at the size of one image.
+    static void ApplyTo(QAbstractButton &Button, const QPixmap &Strip, int NumGlyphs);
 };

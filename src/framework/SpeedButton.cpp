@@ -56,7 +56,5 @@ void TSpeedButton::SetNumGlyphs(int Value)
 
 void TSpeedButton::UpdateIcon()
 {
-    setIcon(TGlyph::ToIcon(FGlyph, FNumGlyphs));
-    if (!FGlyph.isNull())
-        setIconSize(QSize(FGlyph.width() / FNumGlyphs, FGlyph.height()));
+    TGlyph::ApplyTo(*this, FGlyph, FNumGlyphs);
 }

@@ -1,4 +1,5 @@
 #include "Gradient.h"
+#include "GradientFixtures.h"
 
 #include <QApplication>
 #include <QMetaProperty>
@@ -233,15 +234,7 @@ TEST_P(GradientPaletteTest, EntriesFollowTheCountRules)
 {
     const TPaletteCase &C = GetParam();
     TGradient Grad;
-    Grad.SetBounds(0, 0, C.Width, C.Height);
-    const TGradientProps &P = C.Props;
-    Grad.SetShape(P.Shape);
-    Grad.SetColor1(P.Color1);
-    Grad.SetColor2(P.Color2);
-    Grad.SetBorder1(P.Border1);
-    Grad.SetBorder2(P.Border2);
-    Grad.SetPortionFactor(P.PortionFactor);
-    Grad.SetPaletteLock(P.PaletteLock);
+    Configure(Grad, C.Props, C.Width, C.Height);
     std::vector<std::uint32_t> Colours;
     for (const PALETTEENTRY &E : EntriesOf(Grad.GetPalette()))
         Colours.push_back(RgbOf(E));
