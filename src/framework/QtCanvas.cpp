@@ -78,11 +78,22 @@ void TQtCanvas::Fill(TInk Ink, std::int32_t Left, std::int32_t Top, std::int32_t
         FPainter.fillRect(Box, QBrush(*Brush().Bitmap));
         return;
     }
-    const QColor Colour = ToQColor(Ink == TInk::Pen ? Pen().Color : Brush().Color);
+    const QRgb Pixel = PixelOf(Ink == TInk::Pen ? Pen().Color : Brush().Color);
     if (FBits != nullptr)
-        WriteRows(Colour.rgb(), Box);
+        WriteRows(Pixel, Box);
     else
-        FPainter.fillRect(Box, Colour);
+        FPainter.fillRect(Box, QColor(Pixel));
+}
+
+QRgb TQtCanvas::PixelOf(TColor Color)
+{
+    // A figure fills span after span in one colour; resolve it once.
+    if (!FLastResolved || Color != FLastColor) {
+        FLastColor = Color;
+        FLastPixel = ToQColor(Color).rgb();
+        FLastResolved = true;
+    }
+    return FLastPixel;
 }
 
 void TQtCanvas::FillRect(const TRect &Box)

@@ -42,6 +42,7 @@ private:
     [[nodiscard]] bool BrushVisible() const noexcept;
 
     void WriteRows(QRgb Pixel, const QRect &Box);
+    [[nodiscard]] QRgb PixelOf(TColor Color);
 
     QPainter &FPainter;
     QRect FClip;
@@ -49,6 +50,9 @@ private:
     uchar *FBits = nullptr;
     qsizetype FStride = 0;
     QPoint FOrigin; // device position of the canvas's (0, 0)
+    bool FLastResolved = false;
+    TColor FLastColor = 0;
+    QRgb FLastPixel = 0;
 };
 
 // The RGB part of a colour value (system colours resolved first).

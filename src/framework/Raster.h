@@ -117,17 +117,17 @@ public:
     {
         if (FBox.IsEmpty() || Y < FBox.Top || Y >= FBox.Bottom)
             return {};
-        const long double Ry = FCornerHeight / 2.0L;
+        const double Ry = FCornerHeight / 2.0;
         // Distance of the row's centre from the nearer of the top and bottom edges.
-        const long double Edge =
+        const double Edge =
             std::min<std::int64_t>(std::int64_t{Y} - FBox.Top, std::int64_t{FBox.Bottom} - 1 - Y) +
-            0.5L;
+            0.5;
         if (FCornerWidth == 0 || FCornerHeight == 0 || Edge >= Ry)
             return {FBox.Left, FBox.Right};
-        const long double Rx = FCornerWidth / 2.0L;
-        const long double D = (Ry - Edge) / Ry;
-        const long double Indent = Rx * (1.0L - std::sqrt(1.0L - D * D));
-        const auto Left = static_cast<std::int64_t>(std::ceil(FBox.Left + Indent - 0.5L));
+        const double Rx = FCornerWidth / 2.0;
+        const double D = (Ry - Edge) / Ry;
+        const double Indent = Rx * (1.0 - std::sqrt(1.0 - D * D));
+        const auto Left = static_cast<std::int64_t>(std::ceil(FBox.Left + Indent - 0.5));
         const std::int64_t Right = std::int64_t{FBox.Left} + FBox.Right - Left;
         if (Left >= Right)
             return {};
@@ -150,18 +150,64 @@ void ForEachRoundSpan(const TRoundShape &Shape, const QRect &Clip, TEmit &&Emit)
         Runs.Add(Y, ClipSpan(Shape.SpanAt(Y), Clip));
 }
 
-// The x at which the edge A-B crosses row Y, rounded up: the first column whose top-left
-// corner lies on or right of the edge. Exact integer arithmetic, so that two polygons sharing
-// an edge agree on it to the pixel. Requires A.Y <= Y < B.Y.
-[[nodiscard]] inline std::int64_t EdgeCrossing(TPoint A, TPoint B, std::int32_t Y)
-{
-    // The differences take 33 bits each, so their products need more than 64.
-    __extension__ typedef __int128 TWide;
-    const TWide Dy = TWide{B.Y} - A.Y;
-    const TWide Num = TWide{A.X} * Dy + (TWide{Y} - A.Y) * (TWide{B.X} - A.X);
-    // Ceiling division for a positive divisor.
-    return static_cast<std::int64_t>(Num >= 0 ? (Num + Dy - 1) / Dy : -((-Num) / Dy));
-}
+// Where a polygon edge crosses successive rows, rounded up: the first column whose top-left
+// corner lies on or right of the edge. The crossing is kept as an exact fraction Q + R / Dy
+// (0 <= R < Dy) and stepped from row to row, so that two polygons sharing an edge agree on it
+// to the pixel at the cost of an addition per row.
+class TEdgeStepper {
+public:
+    TEdgeStepper() = default;
+
+    // The edge A-B, from the row of its upper end up to, not including, that of its lower end;
+    // horizontal edges cover no row. Stepping starts at row First, or at the edge's top.
+    TEdgeStepper(TPoint A, TPoint B, std::int32_t First)
+    {
+        if (A.Y > B.Y)
+            std::swap(A, B);
+        FTop = std::max(A.Y, First);
+        FBottom = B.Y;
+        if (FTop >= FBottom)
+            return;
+        FDy = std::int64_t{B.Y} - A.Y;
+        const std::int64_t Dx = std::int64_t{B.X} - A.X;
+        FStepQ = FloorDiv(Dx, FDy);
+        FStepR = Dx - FStepQ * FDy;
+        // The differences take 33 bits each, so the first product needs more than 64.
+        __extension__ typedef __int128 TWide;
+        const TWide Num = TWide{A.X} * FDy + (TWide{FTop} - A.Y) * Dx;
+        TWide Q = Num / FDy;
+        if (Num % FDy != 0 && Num < 0)
+            --Q;
+        FQ = static_cast<std::int64_t>(Q);
+        FR = static_cast<std::int64_t>(Num - Q * FDy);
+    }
+
+    [[nodiscard]] bool Covers(std::int32_t Y) const noexcept { return FTop <= Y && Y < FBottom; }
+
+    // The crossing of the current row; then moves to the next row.
+    std::int64_t Next() noexcept
+    {
+        const std::int64_t Crossing = FQ + (FR > 0 ? 1 : 0);
+        FQ += FStepQ;
+        FR += FStepR;
+        if (FR >= FDy) {
+            ++FQ;
+            FR -= FDy;
+        }
+        return Crossing;
+    }
+
+private:
+    static std::int64_t FloorDiv(std::int64_t N, std::int64_t D) noexcept
+    {
+        const std::int64_t Q = N / D;
+        return (N % D != 0 && N < 0) ? Q - 1 : Q;
+    }
+
+    std::int32_t FTop = 0;
+    std::int32_t FBottom = 0;
+    std::int64_t FDy = 1, FQ = 0, FR = 0, FStepQ = 0, FStepR = 0;
+};
 
 // Spans of the polygon by the alternate (even-odd) rule. An edge covers the rows from its upper
 // end up to, not including, its lower end; a span runs from one crossing up to, not including,
@@ -177,27 +223,29 @@ void ForEachPolygonSpan(std::span<const TPoint> Points, const QRect &Clip, TEmit
     const std::int32_t Y0 = std::max(MinIt->Y, Clip.top());
     const std::int32_t Y1 = std::min<std::int64_t>(MaxIt->Y, Clip.bottom() + 1LL);
 
-    // A polygon has as many crossings per row as it has edges at most.
-    constexpr std::size_t InlineCrossings = 16;
-    std::int64_t Inline[InlineCrossings];
-    std::vector<std::int64_t> Heap;
-    std::int64_t *Crossings = Inline;
-    if (N > InlineCrossings) {
-        Heap.resize(N);
-        Crossings = Heap.data();
+    // A polygon has as many edges, and crossings per row, as it has points.
+    constexpr std::size_t InlineEdges = 16;
+    TEdgeStepper InlineSteppers[InlineEdges];
+    std::int64_t InlineCrossings[InlineEdges];
+    std::vector<TEdgeStepper> HeapSteppers;
+    std::vector<std::int64_t> HeapCrossings;
+    TEdgeStepper *Edges = InlineSteppers;
+    std::int64_t *Crossings = InlineCrossings;
+    if (N > InlineEdges) {
+        HeapSteppers.resize(N);
+        HeapCrossings.resize(N);
+        Edges = HeapSteppers.data();
+        Crossings = HeapCrossings.data();
     }
+    for (std::size_t I = 0; I < N; ++I)
+        Edges[I] = TEdgeStepper(Points[I], Points[(I + 1) % N], Y0);
 
     TRunMerger Runs(Emit);
     for (std::int32_t Y = Y0; Y < Y1; ++Y) {
         std::size_t Count = 0;
-        for (std::size_t I = 0; I < N; ++I) {
-            TPoint A = Points[I];
-            TPoint B = Points[(I + 1) % N];
-            if (A.Y > B.Y)
-                std::swap(A, B);
-            if (A.Y <= Y && Y < B.Y)
-                Crossings[Count++] = EdgeCrossing(A, B, Y);
-        }
+        for (std::size_t I = 0; I < N; ++I)
+            if (Edges[I].Covers(Y))
+                Crossings[Count++] = Edges[I].Next();
         std::sort(Crossings, Crossings + Count);
         if (Count == 2) {
             // A crossing lies between the ends of its edge, so it fits 32 bits.
