@@ -7,6 +7,7 @@
 static void InitOnce()
 {
     Q_INIT_RESOURCE(DesignPictures);
+    Q_INIT_RESOURCE(PalettePictures);
     InitOrvelResources();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Registers the button pictures of the design-time dialogs (under ":/design/") and the product
-// icon they show (":/orvel/MAINICON"). A static library's resources are not registered on their
-// own; the dialogs call this before they load their layouts.
+// Registers the button pictures of the design-time dialogs (under ":/design/"), the component
+// palette pictures (under ":/palette/") and the product icon (":/orvel/MAINICON"). A static
+// library's resources are not registered on their own; the dialogs and the package call this
+// before they use them.
 void InitDesignResources();

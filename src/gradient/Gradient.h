@@ -19,6 +19,7 @@
 // - Border1 and Border2: negative values become 0.
 class TGradient : public TGraphicControl {
     Q_OBJECT
+    Q_CLASSINFO("Unit", "Gradient")
     Q_PROPERTY(Orvel::TGrdShapeType Shape READ Shape WRITE SetShape)
     Q_PROPERTY(int Color1 READ Color1 WRITE SetColor1)
     Q_PROPERTY(int Color2 READ Color2 WRITE SetColor2)

@@ -1,0 +1,12 @@
+#include "GradReg.h"
+
+#include "GradEditor.h"
+#include "Gradient.h"
+#include "Registration.h"
+
+void Register()
+{
+    RegisterComponents(QStringLiteral("Orvel"), {ComponentClassOf<TGradient>()});
+    RegisterComponentEditor(ComponentClassOf<TGradient>(),
+                            ComponentEditorClassOf<TGradientEditor>());
+}

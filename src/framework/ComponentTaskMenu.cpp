@@ -1,0 +1,64 @@
+#include "ComponentTaskMenu.h"
+
+#include "ComponentEditor.h"
+#include "FormWindowDesigner.h"
+#include "Registration.h"
+
+#include <QAction>
+#include <QDesignerFormWindowInterface>
+
+TComponentTaskMenu::TComponentTaskMenu(QWidget *AComponent, QObject *Parent)
+    : QObject(Parent), FComponent(AComponent), FEditAction(new QAction(tr("Edit"), this))
+{
+    connect(FEditAction, &QAction::triggered, this,
+            [this] { RunEditor([](TComponentEditor &Editor) { Editor.Edit(); }); });
+    // An editor keeps no state, so one made now tells the verbs of every later one.
+    const auto Editor = GetComponentEditor(AComponent, nullptr);
+    const int Count = Editor != nullptr ? Editor->GetVerbCount() : 0;
+    for (int Index = 0; Index < Count; ++Index) {
+        auto *Action = new QAction(Editor->GetVerb(Index), this);
+        connect(Action, &QAction::triggered, this, [this, Index] {
+            RunEditor([Index](TComponentEditor &Editor) { Editor.ExecuteVerb(Index); });
+        });
+        FVerbActions.append(Action);
+    }
+}
+
+QAction *TComponentTaskMenu::preferredEditAction() const
+{
+    return FVerbActions.isEmpty() ? nullptr : FEditAction;
+}
+
+QList<QAction *> TComponentTaskMenu::taskActions() const
+{
+    return FVerbActions;
+}
+
+void TComponentTaskMenu::RunEditor(const std::function<void(TComponentEditor &)> &Run)
+{
+    if (FComponent == nullptr)
+        return;
+    auto Designer = std::make_shared<TFormWindowDesigner>(
+        QDesignerFormWindowInterface::findFormWindow(FComponent), FComponent);
+    if (auto Editor = GetComponentEditor(FComponent, Designer)) {
+        Run(*Editor);
+        // The dialogs an editor opens may still hold the designer until they are destroyed;
+        // what they changed up to here is one undo step.
+        Designer->Finish();
+    }
+}
+
+TComponentTaskMenuFactory::TComponentTaskMenuFactory(QExtensionManager *Parent)
+    : QExtensionFactory(Parent)
+{
+}
+
+QObject *TComponentTaskMenuFactory::createExtension(QObject *Object, const QString &Iid,
+                                                    QObject *Parent) const
+{
+    auto *Component = qobject_cast<QWidget *>(Object);
+    if (Component == nullptr || Iid != Q_TYPEID(QDesignerTaskMenuExtension) ||
+        FindComponentEditor(Component->metaObject()) == nullptr)
+        return nullptr;
+    return new TComponentTaskMenu(Component, Parent);
+}

@@ -1,0 +1,113 @@
+#include "DesignerHost.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char EmptyForm[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0">
+ <class>Form</class>
+ <widget class="QWidget" name="Form">
+  <property name="geometry"><rect><x>0</x><y>0</y><width>400</width><height>300</height></rect></property>
+ </widget>
+</ui>
+)";
+
+QString PluginRoot()
+{
+    return QStringLiteral(TARVIK_PLUGIN_ROOT);
+}
+
+QString PluginFile()
+{
+    return QStringLiteral(TARVIK_PLUGIN_FILE);
+}
+
+} // namespace
+
+TDesignerHost::TDesignerHost()
+{
+    QCoreApplication::addLibraryPath(PluginRoot());
+    QDesignerComponents::initializeResources();
+    FCore = QDesignerComponents::createFormEditor(nullptr);
+    QDesignerComponents::createTaskMenu(FCore, nullptr);
+    FWidgetBoxParent = new QWidget;
+    FFormArea = new QWidget;
+    FFormArea->resize(400, 300);
+    FFormArea->show();
+    FCore->setWidgetBox(QDesignerComponents::createWidgetBox(FCore, FWidgetBoxParent));
+    FCore->setPropertyEditor(QDesignerComponents::createPropertyEditor(FCore, FWidgetBoxParent));
+    new QDesignerIntegration(FCore, FCore);
+    QDesignerComponents::initializePlugins(FCore);
+}
+
+TDesignerHost::~TDesignerHost()
+{
+    const auto Forms = FCore->formWindowManager();
+    while (Forms->formWindowCount() > 0)
+        Close(Forms->formWindow(0));
+    delete FFormArea;
+    delete FWidgetBoxParent;
+    delete FCore;
+    QCoreApplication::removeLibraryPath(PluginRoot());
+}
+
+QList<QDesignerCustomWidgetInterface *> TDesignerHost::PackageWidgets() const
+{
+    QList<QDesignerCustomWidgetInterface *> Result;
+    QPluginLoader Loader(PluginFile());
+    auto *Package = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(Loader.instance());
+    if (Package == nullptr)
+        return Result;
+    // Designer holds the same instance: a library is loaded once per process.
+    for (QObject *Instance : FCore->pluginInstances())
+        if (Instance == Loader.instance())
+            Result = Package->customWidgets();
+    return Result;
+}
+
+QDesignerFormWindowInterface *TDesignerHost::NewForm()
+{
+    QDesignerFormWindowInterface *Form = FCore->formWindowManager()->createFormWindow(FFormArea);
+    Form->setContents(QString::fromLatin1(EmptyForm));
+    FCore->formWindowManager()->setActiveFormWindow(Form);
+    Form->setGeometry(0, 0, 400, 300);
+    Form->show();
+    return Form;
+}
+
+void TDesignerHost::Close(QDesignerFormWindowInterface *Form)
+{
+    FCore->formWindowManager()->removeFormWindow(Form);
+    delete Form;
+}
+
+QWidget *TDesignerHost::Place(QDesignerFormWindowInterface *Form, const QString &Class,
+                              const QString &Name)
+{
+    QWidget *Widget = FCore->widgetFactory()->createWidget(Class, Form->mainContainer());
+    if (Widget == nullptr)
+        return nullptr;
+    Widget->setObjectName(Name);
+    Widget->move(20, 20);
+    Form->manageWidget(Widget);
+    Widget->show();
+    Form->clearSelection(false);
+    Form->selectWidget(Widget, true);
+    return Widget;
+}
+
+QDesignerTaskMenuExtension *TDesignerHost::TaskMenu(QWidget *Widget) const
+{
+    return qt_extension<QDesignerTaskMenuExtension *>(FCore->extensionManager(), Widget);
+}
+
+QDesignerPropertySheetExtension *TDesignerHost::Sheet(QWidget *Widget) const
+{
+    return qt_extension<QDesignerPropertySheetExtension *>(FCore->extensionManager(), Widget);
+}

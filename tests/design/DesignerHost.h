@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDesignerComponents>
+#include <QDesignerFormEditorInterface>
+#include <QDesignerFormWindowInterface>
+#include <QDesignerFormWindowManagerInterface>
+#include <QDesignerIntegration>
+#include <QDesignerPropertySheetExtension>
+#include <QDesignerTaskMenuExtension>
+#include <QDesignerWidgetBoxInterface>
+#include <QDesignerWidgetFactoryInterface>
+#include <QExtensionManager>
+#include <QUndoStack>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+// Qt Designer's core in this process, started the way the Designer program starts it, with the
+// freshly built plug-in folder first on the library path so that Designer finds our package
+// there.
+class TDesignerHost {
+public:
+    TDesignerHost();
+    ~TDesignerHost();
+
+    TDesignerHost(const TDesignerHost &) = delete;
+    TDesignerHost &operator=(const TDesignerHost &) = delete;
+
+    [[nodiscard]] QDesignerFormEditorInterface *Core() const { return FCore; }
+
+    // The custom widgets of our package as Designer registered them.
+    [[nodiscard]] QList<QDesignerCustomWidgetInterface *> PackageWidgets() const;
+
+    // A new empty form, shown inside the host's form area as Designer shows its forms (a
+    // top-level form window, which Designer never makes, trips its activation handling).
+    QDesignerFormWindowInterface *NewForm();
+    void Close(QDesignerFormWindowInterface *Form);
+
+    // Places a widget of the class on the form as a drop from the widget box does.
+    QWidget *Place(QDesignerFormWindowInterface *Form, const QString &Class, const QString &Name);
+
+    [[nodiscard]] QDesignerTaskMenuExtension *TaskMenu(QWidget *Widget) const;
+    [[nodiscard]] QDesignerPropertySheetExtension *Sheet(QWidget *Widget) const;
+
+private:
+    QDesignerFormEditorInterface *FCore = nullptr;
+    QWidget *FWidgetBoxParent = nullptr;
+    QWidget *FFormArea = nullptr;
+};

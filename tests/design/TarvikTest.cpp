@@ -1,0 +1,249 @@
+// The design-time package in Qt Designer's own core: from the widget box through the verbs and
+// the dialogs back into the form that Save writes.
+
+#include "DesignerHost.h"
+#include "ModalDriver.h"
+
+#include <QAction>
+#include <QDesignerFormWindowCursorInterface>
+#include <QDomDocument>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+// The control's own properties as the saved form holds them: name -> element text.
+using TSaved = std::map<std::string, std::string>;
+
+TSaved SavedProperties(const QString &Contents, const QString &Name)
+{
+    QDomDocument Document;
+    Document.setContent(Contents);
+    TSaved Result;
+    const QDomNodeList Widgets = Document.elementsByTagName(QStringLiteral("widget"));
+    for (int Index = 0; Index < Widgets.size(); ++Index) {
+        const QDomElement Widget = Widgets.at(Index).toElement();
+        if (Widget.attribute(QStringLiteral("name")) != Name)
+            continue;
+        for (QDomElement Property = Widget.firstChildElement(QStringLiteral("property"));
+             !Property.isNull(); Property = Property.nextSiblingElement(QStringLiteral("property")))
+            if (Property.attribute(QStringLiteral("name")) != QLatin1String("geometry"))
+                Result[Property.attribute(QStringLiteral("name")).toStdString()] =
+                    Property.text().toStdString();
+    }
+    return Result;
+}
+
+QWidget *Child(QWidget *Modal, const char *Name)
+{
+    auto *Widget = Modal->findChild<QWidget *>(QString::fromLatin1(Name));
+    EXPECT_NE(Widget, nullptr) << Name;
+    return Widget;
+}
+
+void Click(QWidget *Modal, const char *Name)
+{
+    QTest::mouseClick(Child(Modal, Name), Qt::LeftButton);
+}
+
+// Moves every one of the seven settings away from its default through the dialog's controls.
+void EditAllSeven(QWidget *Modal)
+{
+    QTest::keyClick(Child(Modal, "R1Track"), Qt::Key_End); // Color1 blue -> magenta
+    QTest::keyClick(Child(Modal, "B2Track"), Qt::Key_End); // Color2 black -> blue
+    Click(Modal, "CircleBtn");
+    Click(Modal, "RadialRadio");
+    Click(Modal, "FBCheck");
+    Click(Modal, "RightBtn"); // Angle 90
+    QWidget *Edit = Child(Modal, "PFEdit");
+    QTest::keyClick(Edit, Qt::Key_End);
+    QTest::keyClick(Edit, Qt::Key_Backspace);
+    QTest::keyClick(Edit, Qt::Key_Backspace);
+    QTest::keyClicks(Edit, "100");
+}
+
+const TSaved AllSevenEdited = {
+    {"Color1", "16711935"},       {"Color2", "16711680"},     {"Shape", "Orvel::gsCircle"},
+    {"Style", "Orvel::gtRadial"}, {"FillBackground", "true"}, {"Angle", "90"},
+    {"PortionFactor", "100"},
+};
+
+class TarvikTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Host = new TDesignerHost; }
+    static void TearDownTestSuite()
+    {
+        delete Host;
+        Host = nullptr;
+    }
+
+    void SetUp() override
+    {
+        Form = Host->NewForm();
+        Gradient = Host->Place(Form, QStringLiteral("TGradient"), QStringLiteral("Gradient1"));
+        ASSERT_NE(Gradient, nullptr);
+        Menu = Host->TaskMenu(Gradient);
+        ASSERT_NE(Menu, nullptr);
+        Form->setDirty(false);
+    }
+
+    void TearDown() override { Host->Close(Form); }
+
+    [[nodiscard]] TSaved Saved() const { return SavedProperties(Form->contents(), "Gradient1"); }
+
+    // Runs the verb with Action driving the modal window it opens; then lets the released
+    // dialogs go, as the event loop would.
+    void RunVerb(int Index, TModalDriver::TAction Action)
+    {
+        TModalDriver Driver(std::move(Action));
+        Menu->taskActions().at(Index)->trigger();
+        EXPECT_TRUE(Driver.Ran());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static TDesignerHost *Host;
+    QDesignerFormWindowInterface *Form = nullptr;
+    QWidget *Gradient = nullptr;
+    QDesignerTaskMenuExtension *Menu = nullptr;
+};
+
+TDesignerHost *TarvikTest::Host = nullptr;
+
+TEST_F(TarvikTest, PackageDescribesItselfAndPutsOnlyTGradientInTheOrvelGroup)
+{
+    const auto Widgets = Host->PackageWidgets();
+    ASSERT_EQ(Widgets.size(), 1);
+    EXPECT_EQ(Widgets[0]->name(), "TGradient");
+    EXPECT_EQ(Widgets[0]->group(), "Orvel");
+    EXPECT_EQ(Widgets[0]->includeFile(), "Gradient.h");
+    EXPECT_TRUE(Widgets[0]->icon().availableSizes().contains(QSize(24, 24)));
+
+    QStringList InOrvel;
+    QDesignerWidgetBoxInterface *Box = Host->Core()->widgetBox();
+    for (int Category = 0; Category < Box->categoryCount(); ++Category) {
+        const auto Group = Box->category(Category);
+        for (int Index = 0; Index < Group.widgetCount(); ++Index)
+            if (Group.name() == "Orvel")
+                InOrvel << Group.widget(Index).name();
+            else
+                EXPECT_NE(Group.widget(Index).name(), "TGradient") << Group.name().toStdString();
+    }
+    EXPECT_EQ(InOrvel, QStringList{"TGradient"});
+
+    const QJsonObject Meta =
+        QPluginLoader(QStringLiteral(TARVIK_PLUGIN_FILE)).metaData().value("MetaData").toObject();
+    EXPECT_EQ(Meta.value("Description").toString(), "Orvel Gradient Control v1.0");
+    EXPECT_EQ(Meta.value("Version").toString(), "1.0.0.0");
+    EXPECT_TRUE(Meta.value("DesignOnly").toBool());
+}
+
+TEST_F(TarvikTest, ContextMenuOffersTheTwoVerbs)
+{
+    QStringList Texts;
+    for (const QAction *Action : Menu->taskActions())
+        Texts << Action->text();
+    EXPECT_EQ(Texts, (QStringList{"Gradient Designer...", "About..."}));
+    EXPECT_NE(Menu->preferredEditAction(), nullptr);
+}
+
+TEST_F(TarvikTest, OkLeavesTheSevenSettingsOnTheControlInThePropertySheetAndInTheSavedForm)
+{
+    RunVerb(0, [](QWidget *Modal) {
+        EXPECT_EQ(Modal->objectName(), "DesignForm");
+        EditAllSeven(Modal);
+        Click(Modal, "OkBtn");
+    });
+    EXPECT_EQ(Saved(), AllSevenEdited);
+    QDesignerPropertySheetExtension *Sheet = Host->Sheet(Gradient);
+    for (const auto &[Name, Text] : AllSevenEdited) {
+        const int Index = Sheet->indexOf(QString::fromStdString(Name));
+        EXPECT_TRUE(Sheet->isChanged(Index)) << Name;
+    }
+    EXPECT_EQ(Gradient->property("Color1").toInt(), 0xFF00FF);
+    EXPECT_EQ(Gradient->property("Angle").toInt(), 90);
+    EXPECT_EQ(Gradient->property("PortionFactor").toInt(), 100);
+    EXPECT_TRUE(Form->isDirty());
+}
+
+TEST_F(TarvikTest, UndoAfterOkTakesTheControlBackInOneStep)
+{
+    QUndoStack *History = Form->commandHistory();
+    const int Before = History->index();
+    RunVerb(0, [](QWidget *Modal) {
+        EditAllSeven(Modal);
+        Click(Modal, "OkBtn");
+    });
+    EXPECT_EQ(History->index(), Before + 1);
+    History->undo();
+    EXPECT_EQ(Saved(), TSaved{});
+    EXPECT_EQ(Gradient->property("Color1").toInt(), 0xFF0000);
+    EXPECT_EQ(Gradient->property("PortionFactor").toInt(), 50);
+    History->redo();
+    EXPECT_EQ(Saved(), AllSevenEdited);
+}
+
+TEST_F(TarvikTest, ASettingPutBackToItsDefaultLeavesTheSavedForm)
+{
+    // Saved with a green Color1 and PortionFactor 200.
+    Form->cursor()->setWidgetProperty(Gradient, "Color1", 0x00FF00);
+    Form->cursor()->setWidgetProperty(Gradient, "PortionFactor", 200);
+    ASSERT_EQ(Saved(), (TSaved{{"Color1", "65280"}, {"PortionFactor", "200"}}));
+    RunVerb(0, [](QWidget *Modal) {
+        QTest::keyClick(Child(Modal, "G1Track"), Qt::Key_Home);
+        QTest::keyClick(Child(Modal, "B1Track"), Qt::Key_End); // back to the default blue
+        Click(Modal, "OkBtn");
+    });
+    EXPECT_EQ(Saved(), (TSaved{{"PortionFactor", "200"}}));
+    EXPECT_EQ(Gradient->property("Color1").toInt(), 0xFF0000);
+}
+
+TEST_F(TarvikTest, CancelAfterPreviewLeavesTheControlAndTheSavedFormAsTheyWere)
+{
+    Form->cursor()->setWidgetProperty(Gradient, "Angle", 30);
+    const QString Contents = Form->contents();
+    Form->setDirty(false);
+    RunVerb(0, [](QWidget *Modal) {
+        EditAllSeven(Modal);
+        Click(Modal, "CancelBtn");
+    });
+    EXPECT_EQ(Form->contents(), Contents);
+    EXPECT_EQ(Gradient->property("Angle").toInt(), 30);
+    EXPECT_EQ(Gradient->property("Shape").toInt(), 0);
+    // The designer was told, as after every write.
+    EXPECT_TRUE(Form->isDirty());
+}
+
+TEST_F(TarvikTest, DoubleClickOpensTheGradientDesigner)
+{
+    TModalDriver Driver([](QWidget *Modal) {
+        EXPECT_EQ(Modal->objectName(), "DesignForm");
+        EditAllSeven(Modal);
+        Click(Modal, "OkBtn");
+    });
+    // Through the form's window, as the window system delivers a user's double-click.
+    QWidget *Window = Gradient->window();
+    QTest::mouseDClick(Window->windowHandle(), Qt::LeftButton, {},
+                       Gradient->mapTo(Window, QPoint(10, 10)));
+    EXPECT_TRUE(Driver.Ran());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Saved(), AllSevenEdited);
+    EXPECT_EQ(Form->commandHistory()->count(), 1);
+}
+
+TEST_F(TarvikTest, AboutVerbShowsTheAboutBoxAndChangesNothing)
+{
+    const QString Contents = Form->contents();
+    const int Commands = Form->commandHistory()->count();
+    RunVerb(1, [](QWidget *Modal) {
+        EXPECT_EQ(Modal->objectName(), "AboutForm");
+        QTest::keyClick(Modal, Qt::Key_Return);
+    });
+    EXPECT_EQ(Form->contents(), Contents);
+    EXPECT_EQ(Form->commandHistory()->count(), Commands);
+    EXPECT_FALSE(Form->isDirty());
+}
+
+} // namespace

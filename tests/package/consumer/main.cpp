@@ -1,0 +1,23 @@
+// Builds the form, paints it, and reports what the control holds: exit 0 when it matches the form.
+#include "Gradient.h"
+#include "ui_ConsumerForm.h"
+
+#include <QApplication>
+#include <QImage>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication App(argc, argv);
+    QWidget Form;
+    Ui::ConsumerForm Ui;
+    Ui.setupUi(&Form);
+    const QImage Picture = Form.grab().toImage();
+    const bool Painted = Picture.pixelColor(70, 40) != Picture.pixelColor(1, 1);
+    std::printf("Shape %d Color1 %06x Angle %d painted %d\n", int(Ui.Gradient1->Shape()),
+                unsigned(Ui.Gradient1->Color1()), Ui.Gradient1->Angle(), int(Painted));
+    const bool AsDesigned = Ui.Gradient1->Shape() == gsCircle &&
+                            Ui.Gradient1->Color1() == 0x00FF00 && Ui.Gradient1->Angle() == 0 &&
+                            Painted;
+    return AsDesigned ? 0 : 1;
+}
