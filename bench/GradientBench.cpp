@@ -48,7 +48,8 @@ const TLook Looks[] = {
     {"ellipse", gsEllipse, gtRadial, 0},
 };
 
-// A cold paint follows a change that rebuilds the palette; a warm one follows nothing.
+// A cold paint follows a change that rebuilds the palette and paints the gradient; a warm one
+// follows nothing and is the repaint of the control, which draws the picture it keeps.
 enum class TPaint { Cold, Warm };
 
 // Filled once, so that no timed paint pays for the first touch of the image's memory.
@@ -57,6 +58,21 @@ QImage BackingImage(QSize Size)
     QImage Image(Size, QImage::Format_ARGB32_Premultiplied);
     Image.fill(Qt::gray);
     return Image;
+}
+
+// The paint event of an unchanged control, as a window repaint sends it.
+void RepaintGradient(benchmark::State &State, TGradient &Control, QImage &Image)
+{
+    const auto Repaint = [&] {
+        Control.render(&Image, QPoint(), QRegion(), QWidget::DrawChildren);
+    };
+    Repaint();
+    if (!Control.HasCachedImage()) {
+        State.SkipWithError("the control keeps no picture");
+        return;
+    }
+    for (auto _ : State)
+        Repaint();
 }
 
 void SetLook(TGradient &Control, const TLook &Look, bool Lock, QSize Size)
@@ -76,14 +92,22 @@ void PaintGradient(benchmark::State &State, QSize Size, const TLook &Look, TPain
     TGradient Control;
     SetLook(Control, Look, Lock, Size);
     QImage Image = BackingImage(Size);
+    if (Paint == TPaint::Warm) {
+        RepaintGradient(State, Control, Image);
+        return;
+    }
     QPainter Painter(&Image);
-    TQtCanvas Canvas(Painter, Image.rect());
-    Control.PaintTo(Canvas);
+    // A canvas for each paint, as the paint event makes one: the canvas puts down what it holds
+    // back when it goes.
+    const auto PaintOnce = [&] {
+        TQtCanvas Canvas(Painter, Image.rect());
+        Control.PaintTo(Canvas);
+    };
+    PaintOnce();
     int Flip = 0;
     for (auto _ : State) {
-        if (Paint == TPaint::Cold)
-            Control.SetColor2(BandColor2[Flip ^= 1]);
-        Control.PaintTo(Canvas);
+        Control.SetColor2(BandColor2[Flip ^= 1]);
+        PaintOnce();
     }
 }
 

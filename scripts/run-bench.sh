@@ -4,10 +4,11 @@
 #   scripts/run-bench.sh                          the full run, a few minutes
 #   scripts/run-bench.sh --benchmark_filter=circle --benchmark_min_time=0.05
 #                                                 a quick look; any --benchmark_* flag passes on
+#   ORVEL_BENCH_BUILD=dir scripts/run-bench.sh    builds in dir instead of out/bench
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=out/bench
+build="${ORVEL_BENCH_BUILD:-out/bench}"
 scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEL_BUILD_TESTS=OFF
 cmake --build "$build" --target gradient_bench -j"$(nproc)"

@@ -46,16 +46,18 @@ TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip) : FPainter(Painter), 
         Allowed &= Region.boundingRect();
     }
     FClip &= Allowed;
-    FBits = Image->bits();
-    FStride = Image->bytesPerLine();
-    FOrigin = Origin;
+    FBatch.emplace(Image->bits(), Image->bytesPerLine(), Origin, FClip);
 }
 
-void TQtCanvas::WriteRows(QRgb Pixel, const QRect &Box)
+TQtCanvas::~TQtCanvas()
 {
-    uchar *Row = FBits + (Box.top() + FOrigin.y()) * FStride;
-    for (int Y = Box.top(); Y <= Box.bottom(); ++Y, Row += FStride)
-        std::fill_n(reinterpret_cast<QRgb *>(Row) + Box.left() + FOrigin.x(), Box.width(), Pixel);
+    Flush();
+}
+
+void TQtCanvas::Flush()
+{
+    if (FBatch)
+        FBatch->Flush();
 }
 
 bool TQtCanvas::PenVisible() const noexcept
@@ -71,18 +73,21 @@ bool TQtCanvas::BrushVisible() const noexcept
 void TQtCanvas::Fill(TInk Ink, std::int32_t Left, std::int32_t Top, std::int32_t Right,
                      std::int32_t Bottom)
 {
+    const bool Pattern = Ink == TInk::Brush && Brush().Bitmap != nullptr;
+    if (FBatch && !Pattern) {
+        FBatch->AddRect(Left, Top, Right, Bottom,
+                        PixelOf(Ink == TInk::Pen ? Pen().Color : Brush().Color));
+        return;
+    }
     const QRect Box = ClipBox(FClip, Left, Top, Right, Bottom);
     if (Box.isEmpty())
         return;
-    if (Ink == TInk::Brush && Brush().Bitmap != nullptr) {
+    if (Pattern) {
+        Flush();
         FPainter.fillRect(Box, QBrush(*Brush().Bitmap));
         return;
     }
-    const QRgb Pixel = PixelOf(Ink == TInk::Pen ? Pen().Color : Brush().Color);
-    if (FBits != nullptr)
-        WriteRows(Pixel, Box);
-    else
-        FPainter.fillRect(Box, QColor(Pixel));
+    FPainter.fillRect(Box, QColor(PixelOf(Ink == TInk::Pen ? Pen().Color : Brush().Color)));
 }
 
 QRgb TQtCanvas::PixelOf(TColor Color)
@@ -119,6 +124,13 @@ void TQtCanvas::Rectangle(std::int32_t Left, std::int32_t Top, std::int32_t Righ
     const std::int32_t InnerBottom = std::max<std::int64_t>(Bottom - std::int64_t{W}, InnerTop);
     const std::int32_t InnerLeft = std::min<std::int64_t>(Left + std::int64_t{W}, Right);
     const std::int32_t InnerRight = std::max<std::int64_t>(Right - std::int64_t{W}, InnerLeft);
+    if (FBatch) {
+        FBatch->AddFrame({Left, Top, Right, Bottom}, {InnerLeft, InnerTop, InnerRight, InnerBottom},
+                         PixelOf(Pen().Color));
+        if (BrushVisible())
+            Fill(TInk::Brush, InnerLeft, InnerTop, InnerRight, InnerBottom);
+        return;
+    }
     Fill(TInk::Pen, Left, Top, Right, InnerTop);
     Fill(TInk::Pen, Left, InnerBottom, Right, Bottom);
     Fill(TInk::Pen, Left, InnerTop, InnerLeft, InnerBottom);
@@ -150,6 +162,10 @@ void TQtCanvas::RoundFigure(TRect Box, std::int64_t CornerWidth, std::int64_t Co
         --Box.Right;
         --Box.Bottom;
         const TRoundShape Inside(Box, CornerWidth, CornerHeight);
+        if (FBatch && Brush().Bitmap == nullptr) {
+            FBatch->AddRound(Inside, PixelOf(Brush().Color));
+            return;
+        }
         ForEachRoundSpan(Inside, FClip, [&](std::int32_t Y0, std::int32_t Y1, TSpan S) {
             Fill(TInk::Brush, S.Left, Y0, S.Right, Y1);
         });
@@ -158,6 +174,10 @@ void TQtCanvas::RoundFigure(TRect Box, std::int64_t CornerWidth, std::int64_t Co
     const TRoundShape Outer(Box, CornerWidth, CornerHeight);
     if (BrushVisible() && Brush().Bitmap == nullptr && Pen().Color == Brush().Color) {
         // Ring and inside in one colour: the whole figure, a run of equal rows at a time.
+        if (FBatch) {
+            FBatch->AddRound(Outer, PixelOf(Brush().Color));
+            return;
+        }
         ForEachRoundSpan(Outer, FClip, [&](std::int32_t Y0, std::int32_t Y1, TSpan S) {
             Fill(TInk::Brush, S.Left, Y0, S.Right, Y1);
         });
@@ -190,12 +210,15 @@ void TQtCanvas::Polygon(std::span<const TPoint> Points)
 {
     if (Points.size() < 3)
         return;
-    if (BrushVisible()) {
+    const bool Painted = BrushVisible() && FBatch && Brush().Bitmap == nullptr &&
+                         FBatch->PaintPolygon(Points, PixelOf(Brush().Color));
+    if (BrushVisible() && !Painted) {
         ForEachPolygonSpan(Points, FClip, [&](std::int32_t Y0, std::int32_t Y1, TSpan S) {
             Fill(TInk::Brush, S.Left, Y0, S.Right, Y1);
         });
     }
     if (PenVisible()) {
+        Flush();
         QPolygon Outline;
         for (const TPoint &P : Points)
             Outline << QPoint(P.X, P.Y);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Canvas.h"
+#include "RasterBatch.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
+#include <optional>
 
 class QPainter;
 class QColor;
@@ -18,11 +20,19 @@ class QColor;
 // inside-frame one. Only the rows and columns inside Clip are visited.
 //
 // Painting into a 32-bit QImage with at most an integer translation and a rectangular clip,
-// the spans are written straight into the image's rows; everything else goes through
-// QPainter::fillRect. Both give the same pixels.
+// the figures are written straight into the image's rows, and solid ones are held back and put
+// down together (see TRasterBatch) when the canvas goes, at Flush, or before anything QPainter
+// draws for it; read the image after one of these. Everything else goes through
+// QPainter::fillRect at once. Both ways give the same pixels.
 class TQtCanvas : public TCanvas {
 public:
     TQtCanvas(QPainter &Painter, const QRect &Clip);
+    ~TQtCanvas() override;
+    TQtCanvas(const TQtCanvas &) = delete;
+    TQtCanvas &operator=(const TQtCanvas &) = delete;
+
+    // Puts down every figure held back.
+    void Flush();
 
     void FillRect(const TRect &Box) override;
     void Rectangle(std::int32_t Left, std::int32_t Top, std::int32_t Right,
@@ -41,15 +51,12 @@ private:
     [[nodiscard]] bool PenVisible() const noexcept;
     [[nodiscard]] bool BrushVisible() const noexcept;
 
-    void WriteRows(QRgb Pixel, const QRect &Box);
     [[nodiscard]] QRgb PixelOf(TColor Color);
 
     QPainter &FPainter;
     QRect FClip;
-    // The image's rows when spans can be written directly, nullptr otherwise.
-    uchar *FBits = nullptr;
-    qsizetype FStride = 0;
-    QPoint FOrigin; // device position of the canvas's (0, 0)
+    // Present when figures can be written straight into the image.
+    std::optional<TRasterBatch> FBatch;
     bool FLastResolved = false;
     TColor FLastColor = 0;
     QRgb FLastPixel = 0;

@@ -88,15 +88,24 @@ private:
 // bottom halves.
 class TRoundShape {
 public:
+    TRoundShape() = default;
     TRoundShape(TRect Box, std::int64_t CornerWidth, std::int64_t CornerHeight)
         : FBox(Box), FCornerWidth(std::clamp<std::int64_t>(CornerWidth, 0,
                                                            std::int64_t{Box.Right} - Box.Left)),
           FCornerHeight(
-              std::clamp<std::int64_t>(CornerHeight, 0, std::int64_t{Box.Bottom} - Box.Top))
+              std::clamp<std::int64_t>(CornerHeight, 0, std::int64_t{Box.Bottom} - Box.Top)),
+          FRx(FCornerWidth / 2.0), FRy(FCornerHeight / 2.0)
     {
     }
 
     [[nodiscard]] const TRect &Box() const noexcept { return FBox; }
+
+    // How many rows at the top, and as many at the bottom, the corners take; every other row of
+    // the box spans its whole width.
+    [[nodiscard]] std::int64_t CornerRows() const noexcept
+    {
+        return FCornerWidth == 0 ? 0 : FCornerHeight / 2;
+    }
 
     // The same figure shrunk by Width on every side.
     [[nodiscard]] TRoundShape Inset(std::int32_t Width) const
@@ -117,27 +126,57 @@ public:
     {
         if (FBox.IsEmpty() || Y < FBox.Top || Y >= FBox.Bottom)
             return {};
-        const double Ry = FCornerHeight / 2.0;
-        // Distance of the row's centre from the nearer of the top and bottom edges.
-        const double Edge =
-            std::min<std::int64_t>(std::int64_t{Y} - FBox.Top, std::int64_t{FBox.Bottom} - 1 - Y) +
-            0.5;
-        if (FCornerWidth == 0 || FCornerHeight == 0 || Edge >= Ry)
+        if (FCornerWidth == 0 || FCornerHeight == 0 || EdgeDistance(Y) >= FRy)
             return {FBox.Left, FBox.Right};
-        const double Rx = FCornerWidth / 2.0;
+        return CornerSpanAt(Y);
+    }
+
+    // SpanAt for a row of the box that the corners take (see CornerRows).
+    [[nodiscard]] TSpan CornerSpanAt(std::int32_t Y) const
+    {
+        return CornerSpan(CornerStart(FBox.Left, FRx, FRy, EdgeDistance(Y)));
+    }
+
+    // The pieces of CornerSpanAt, for callers that work out many rows or figures at once. On a
+    // row Edge away from the top or bottom (see EdgeDistance), the span starts at the first
+    // column at or right of CornerStart, and ends as far from the right edge of the box.
+    [[nodiscard]] static double CornerStart(double Left, double Rx, double Ry, double Edge) noexcept
+    {
         const double D = (Ry - Edge) / Ry;
-        const double Indent = Rx * (1.0 - std::sqrt(1.0 - D * D));
-        const auto Left = static_cast<std::int64_t>(std::ceil(FBox.Left + Indent - 0.5));
+        return Left + Rx * (1.0 - std::sqrt(1.0 - D * D)) - 0.5;
+    }
+    [[nodiscard]] TSpan CornerSpan(double Start) const noexcept
+    {
+        const std::int64_t Left = Ceil(Start);
         const std::int64_t Right = std::int64_t{FBox.Left} + FBox.Right - Left;
         if (Left >= Right)
             return {};
         return {static_cast<std::int32_t>(Left), static_cast<std::int32_t>(Right)};
     }
+    // Distance of the row's centre from the nearer of the top and bottom edges.
+    [[nodiscard]] double EdgeDistance(std::int32_t Y) const noexcept
+    {
+        return std::min<std::int64_t>(std::int64_t{Y} - FBox.Top,
+                                      std::int64_t{FBox.Bottom} - 1 - Y) +
+               0.5;
+    }
+    // Radii of the corner ellipse.
+    [[nodiscard]] double Rx() const noexcept { return FRx; }
+    [[nodiscard]] double Ry() const noexcept { return FRy; }
 
 private:
+    // std::ceil for values well inside the 64-bit range, without a library call on processors
+    // that lack a rounding instruction.
+    static std::int64_t Ceil(double Value) noexcept
+    {
+        const auto Truncated = static_cast<std::int64_t>(Value);
+        return static_cast<double>(Truncated) < Value ? Truncated + 1 : Truncated;
+    }
+
     TRect FBox;
-    std::int64_t FCornerWidth;
-    std::int64_t FCornerHeight;
+    std::int64_t FCornerWidth = 0;
+    std::int64_t FCornerHeight = 0;
+    double FRx = 0, FRy = 0; // radii of the corner ellipse
 };
 
 template <typename TEmit>
@@ -151,9 +190,9 @@ void ForEachRoundSpan(const TRoundShape &Shape, const QRect &Clip, TEmit &&Emit)
 }
 
 // Where a polygon edge crosses successive rows, rounded up: the first column whose top-left
-// corner lies on or right of the edge. The crossing is kept as an exact fraction Q + R / Dy
-// (0 <= R < Dy) and stepped from row to row, so that two polygons sharing an edge agree on it
-// to the pixel at the cost of an addition per row.
+// corner lies on or right of the edge. The crossing is kept as an exact fraction, C - E / Dy
+// (0 <= E < Dy), and stepped from row to row, so that two polygons sharing an edge agree on it
+// to the pixel at the cost of a few additions per row.
 class TEdgeStepper {
 public:
     TEdgeStepper() = default;
@@ -170,16 +209,18 @@ public:
             return;
         FDy = std::int64_t{B.Y} - A.Y;
         const std::int64_t Dx = std::int64_t{B.X} - A.X;
-        FStepQ = FloorDiv(Dx, FDy);
-        FStepR = Dx - FStepQ * FDy;
-        // The differences take 33 bits each, so the first product needs more than 64.
+        // Each row moves the crossing by Dx / Dy, as StepQ - StepE / Dy with 0 <= StepE < Dy.
+        FStepQ = CeilDiv(Dx, FDy);
+        FStepE = FStepQ * FDy - Dx;
+        // The differences take 33 bits each, so the first product needs more than 64; the
+        // division is done in 64 bits when the numerator fits, which is much the quicker.
         __extension__ typedef __int128 TWide;
         const TWide Num = TWide{A.X} * FDy + (TWide{FTop} - A.Y) * Dx;
-        TWide Q = Num / FDy;
-        if (Num % FDy != 0 && Num < 0)
-            --Q;
-        FQ = static_cast<std::int64_t>(Q);
-        FR = static_cast<std::int64_t>(Num - Q * FDy);
+        if (Num >= INT64_MIN && Num <= INT64_MAX)
+            FC = CeilDiv(static_cast<std::int64_t>(Num), FDy);
+        else
+            FC = static_cast<std::int64_t>(Num / FDy + (Num % FDy != 0 && Num > 0 ? 1 : 0));
+        FE = static_cast<std::int64_t>(TWide{FC} * FDy - Num);
     }
 
     [[nodiscard]] bool Covers(std::int32_t Y) const noexcept { return FTop <= Y && Y < FBottom; }
@@ -187,26 +228,27 @@ public:
     // The crossing of the current row; then moves to the next row.
     std::int64_t Next() noexcept
     {
-        const std::int64_t Crossing = FQ + (FR > 0 ? 1 : 0);
-        FQ += FStepQ;
-        FR += FStepR;
-        if (FR >= FDy) {
-            ++FQ;
-            FR -= FDy;
-        }
+        const std::int64_t Crossing = FC;
+        FC += FStepQ;
+        FE += FStepE;
+        // A remainder of Dy or more borrows a column back, without a branch: for most slopes
+        // it comes at no pattern the processor could learn.
+        const std::int64_t Borrow = FE >= FDy ? 1 : 0;
+        FC -= Borrow;
+        FE -= FDy & -Borrow;
         return Crossing;
     }
 
 private:
-    static std::int64_t FloorDiv(std::int64_t N, std::int64_t D) noexcept
+    static std::int64_t CeilDiv(std::int64_t N, std::int64_t D) noexcept
     {
         const std::int64_t Q = N / D;
-        return (N % D != 0 && N < 0) ? Q - 1 : Q;
+        return (N % D != 0 && N > 0) ? Q + 1 : Q;
     }
 
     std::int32_t FTop = 0;
     std::int32_t FBottom = 0;
-    std::int64_t FDy = 1, FQ = 0, FR = 0, FStepQ = 0, FStepR = 0;
+    std::int64_t FDy = 1, FC = 0, FE = 0, FStepQ = 0, FStepE = 0;
 };
 
 // Spans of the polygon by the alternate (even-odd) rule. An edge covers the rows from its upper

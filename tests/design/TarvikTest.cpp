@@ -246,4 +246,33 @@ TEST_F(TarvikTest, AboutVerbShowsTheAboutBoxAndChangesNothing)
     EXPECT_FALSE(Form->isDirty());
 }
 
+// What Designer's property editor does with a typed value: a property change through the form
+// window. The control keeps its values in range, and the saved form holds what it keeps.
+TEST_F(TarvikTest, PropertyEditorWritesOutOfRangeLeaveTheControlInRange)
+{
+    const struct {
+        const char *Name;
+        QVariant Written;
+        int Held;
+    } Cases[] = {
+        {"Angle", 500, 0},
+        {"Angle", -1, 0},
+        {"PortionFactor", 300, 255},
+        {"RoundFactor", -20, 0},
+        {"Border1", -5, 0},
+        {"Shape", 9, 0},
+        {"Style", -1, 1},
+        {"Color1", "purple", 0xFF0000},
+    };
+    for (const auto &Case : Cases) {
+        Form->cursor()->setWidgetProperty(Gradient, QString::fromLatin1(Case.Name), Case.Written);
+        EXPECT_EQ(Gradient->property(Case.Name).toInt(), Case.Held) << Case.Name;
+        const TSaved Now = Saved();
+        const auto Entry = Now.find(Case.Name);
+        if (Entry != Now.end() && Entry->second.find("::") == std::string::npos) {
+            EXPECT_EQ(std::stoi(Entry->second), Case.Held) << Case.Name;
+        }
+    }
+}
+
 } // namespace

@@ -648,8 +648,10 @@ QImage PaintVia(bool OnPixmap, QImage::Format Format, QPoint Offset, const QRegi
         Painter.begin(&Image);
     Painter.setClipRegion(Clip);
     Painter.translate(Offset);
-    TQtCanvas Canvas(Painter, QRect(-Offset, QSize(Size, Size)));
-    Draw(Canvas);
+    {
+        TQtCanvas Canvas(Painter, QRect(-Offset, QSize(Size, Size)));
+        Draw(Canvas);
+    }
     Painter.end();
     return (OnPixmap ? Pixmap.toImage() : Image).convertToFormat(QImage::Format_RGB32);
 }

@@ -11,9 +11,12 @@ QImage PaintImage(int Width, int Height, const std::function<void(TCanvas &)> &D
 {
     QImage Image(Width, Height, QImage::Format_RGB32);
     Image.fill(Background);
-    QPainter Painter(&Image);
-    TQtCanvas Canvas(Painter, Image.rect());
-    Draw(Canvas);
+    {
+        // The canvas puts what it holds back down when it goes.
+        QPainter Painter(&Image);
+        TQtCanvas Canvas(Painter, Image.rect());
+        Draw(Canvas);
+    }
     return Image;
 }
 

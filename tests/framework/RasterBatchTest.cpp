@@ -1,0 +1,317 @@
+#include "QtCanvas.h"
+#include "Raster.h"
+#include "SpanCoverage.h"
+#include "SpanFill.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <climits>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr QRgb Background = qRgb(1, 2, 3);
+using TDraw = std::function<void(TCanvas &)>;
+
+// Draw painted into a Width x Height image of the given format through a painter translated by
+// Offset and clipped to Clip (device coordinates), or onto a pixmap, which QPainter alone fills
+// figure by figure as the calls come.
+QImage PaintVia(bool OnPixmap, QImage::Format Format, QSize Size, QPoint Offset, const QRect &Clip,
+                const TDraw &Draw)
+{
+    QImage Image(Size, Format);
+    Image.fill(Background);
+    QPixmap Pixmap = QPixmap::fromImage(Image);
+    QPainter Painter;
+    if (OnPixmap)
+        Painter.begin(&Pixmap);
+    else
+        Painter.begin(&Image);
+    Painter.setClipRect(Clip);
+    Painter.translate(Offset);
+    {
+        TQtCanvas Canvas(Painter, QRect(-Offset, Size));
+        Draw(Canvas);
+    }
+    Painter.end();
+    return (OnPixmap ? Pixmap.toImage() : Image).convertToFormat(QImage::Format_RGB32);
+}
+
+// The first pixel where the images differ, as text, or nothing.
+std::string FirstDifference(const QImage &Actual, const QImage &Expected)
+{
+    for (int Y = 0; Y < Expected.height(); ++Y)
+        for (int X = 0; X < Expected.width(); ++X)
+            if (Actual.pixel(X, Y) != Expected.pixel(X, Y))
+                return "pixel " + std::to_string(X) + "," + std::to_string(Y);
+    return {};
+}
+
+// Figures of every kind, style and colour, anywhere in and around a W x H area.
+class TFigureMaker {
+public:
+    TFigureMaker(unsigned Seed, int W, int H) : FRandom(Seed), FW(W), FH(H) {}
+
+    // Count figures, with pens and brushes set at random before each.
+    TDraw Figures(int Count)
+    {
+        std::vector<TDraw> Steps;
+        for (int I = 0; I < Count; ++I)
+            Steps.push_back(Figure());
+        return [Steps](TCanvas &Canvas) {
+            for (const TDraw &Step : Steps)
+                Step(Canvas);
+        };
+    }
+
+private:
+    int Between(int Low, int High) { return std::uniform_int_distribution(Low, High)(FRandom); }
+
+    TColor Colour()
+    {
+        // Few colours, so that pen and brush often agree.
+        static constexpr TColor Colours[] = {clRed, clBlue, clLime, clBlack, clBtnFace};
+        return Colours[Between(0, 4)];
+    }
+
+    TRect Box()
+    {
+        const int L = Between(-8, FW + 4), T = Between(-8, FH + 4);
+        return {L, T, L + Between(-2, FW), T + Between(-2, FH)};
+    }
+
+    std::vector<TPoint> Points()
+    {
+        std::vector<TPoint> Result(Between(3, 7));
+        for (TPoint &P : Result)
+            P = {Between(-10, FW + 10), Between(-10, FH + 10)};
+        return Result;
+    }
+
+    TDraw Figure()
+    {
+        const TPenStyle Pen = static_cast<TPenStyle>(Between(0, 2));
+        const int Width = Between(0, 5);
+        const TBrushStyle Brush = Between(0, 4) == 0 ? bsClear : bsSolid;
+        const TColor PenColour = Colour(), BrushColour = Colour();
+        const TRect B = Box();
+        const int Corner = Between(-2, FW);
+        const std::vector<TPoint> P = Points();
+        const int Kind = Between(0, 4);
+        return [=](TCanvas &C) {
+            C.SetPenStyle(Pen);
+            C.SetPenWidth(Width);
+            C.SetPenColor(PenColour);
+            C.SetBrushStyle(Brush);
+            C.SetBrushColor(BrushColour);
+            switch (Kind) {
+            case 0:
+                C.FillRect(B);
+                break;
+            case 1:
+                C.Rectangle(B.Left, B.Top, B.Right, B.Bottom);
+                break;
+            case 2:
+                C.Ellipse(B.Left, B.Top, B.Right, B.Bottom);
+                break;
+            case 3:
+                C.RoundRect(B.Left, B.Top, B.Right, B.Bottom, Corner, Corner);
+                break;
+            default:
+                C.Polygon(P);
+                break;
+            }
+        };
+    }
+
+    std::mt19937 FRandom;
+    int FW, FH;
+};
+
+} // namespace
+
+// --- The pieces ----------------------------------------------------------------------------
+
+TEST(FillPixelsTest, WritesExactlyTheRun)
+{
+    constexpr QRgb Guard = 0xDEADBEEF, Ink = 0xFF123456;
+    for (int Count = -1; Count <= 200; ++Count) {
+        std::vector<QRgb> Row(210, Guard);
+        FillPixels(Row.data() + 4, Count, Ink);
+        for (int I = 0; I < static_cast<int>(Row.size()); ++I)
+            ASSERT_EQ(Row[I], I >= 4 && I < 4 + Count ? Ink : Guard)
+                << "count " << Count << ", pixel " << I;
+    }
+}
+
+TEST(SpanCoverageTest, WritesOnlyWhatIsNotCoveredYet)
+{
+    struct TCase {
+        const char *Name;
+        std::vector<TSpan> Added;
+        std::string Written; // one digit a column: which span wrote it, '.' none
+    };
+    const TCase Cases[] = {
+        {"nested, from the inside out", {{4, 6}, {3, 7}, {0, 10}}, "2221001222"},
+        {"side by side", {{3, 5}, {5, 8}, {0, 3}}, "22200111.."},
+        {"apart, then bridged", {{1, 2}, {6, 8}, {0, 9}}, "202222112."},
+        {"already covered", {{2, 8}, {3, 5}, {2, 8}}, "..000000.."},
+        {"empty spans", {{5, 5}, {7, 3}, {1, 2}}, ".2........"},
+        {"touching on both sides", {{2, 4}, {6, 8}, {4, 6}}, "..002211.."},
+    };
+    for (const TCase &Case : Cases) {
+        TSpanCoverage Coverage;
+        Coverage.Reset({});
+        std::string Written(10, '.');
+        for (std::size_t I = 0; I < Case.Added.size(); ++I)
+            ASSERT_TRUE(Coverage.Add(Case.Added[I], [&](std::int32_t L, std::int32_t R) {
+                for (std::int32_t X = L; X < R; ++X) {
+                    EXPECT_EQ(Written[X], '.') << Case.Name << ": column " << X << " twice";
+                    Written[X] = static_cast<char>('0' + I);
+                }
+            }));
+        EXPECT_EQ(Written, Case.Written) << Case.Name;
+    }
+}
+
+TEST(SpanCoverageTest, RefusesASpanItHasNoRoomFor)
+{
+    TSpanCoverage Coverage;
+    Coverage.Reset({});
+    const auto Ignore = [](std::int32_t, std::int32_t) {};
+    for (int I = 0; I < TSpanCoverage::Capacity; ++I)
+        ASSERT_TRUE(Coverage.Add({3 * I, 3 * I + 1}, Ignore));
+    bool Wrote = false;
+    EXPECT_FALSE(Coverage.Add({-5, -3}, [&](std::int32_t, std::int32_t) { Wrote = true; }));
+    EXPECT_FALSE(Wrote);
+    // Spans that join intervals still fit.
+    EXPECT_TRUE(Coverage.Add({0, 7}, Ignore));
+    EXPECT_EQ(Coverage.Intervals().size(), TSpanCoverage::Capacity - 2u);
+}
+
+// The stepped crossings are the exact ceilings of the edge's columns, however long the edge.
+TEST(EdgeStepperTest, CrossingsAreExactCeilings)
+{
+    std::mt19937_64 Random(7);
+    const auto Coordinate = [&](bool Huge) {
+        return Huge ? static_cast<std::int32_t>(Random())
+                    : std::uniform_int_distribution(-300, 300)(Random);
+    };
+    __extension__ typedef __int128 TWide;
+    for (int Trial = 0; Trial < 2000; ++Trial) {
+        const bool Huge = Trial % 3 == 0;
+        const TPoint A{Coordinate(Huge), Coordinate(false)};
+        const TPoint B{Coordinate(Huge), Coordinate(false)};
+        const std::int32_t First = std::uniform_int_distribution(-310, 310)(Random);
+        TEdgeStepper Edge(A, B, First);
+        const TPoint Upper = A.Y <= B.Y ? A : B, Lower = A.Y <= B.Y ? B : A;
+        for (std::int32_t Y = std::max(Upper.Y, First); Y < Lower.Y; ++Y) {
+            ASSERT_TRUE(Edge.Covers(Y));
+            const TWide Dy = Lower.Y - Upper.Y;
+            const TWide Num = TWide{Upper.X} * Dy + TWide{Y - Upper.Y} * (TWide{Lower.X} - Upper.X);
+            const TWide Ceiling = Num / Dy + (Num % Dy != 0 && Num > 0 ? 1 : 0);
+            ASSERT_EQ(Edge.Next(), static_cast<std::int64_t>(Ceiling))
+                << "edge " << A.X << ',' << A.Y << " - " << B.X << ',' << B.Y << ", row " << Y;
+        }
+    }
+}
+
+// --- Held figures --------------------------------------------------------------------------
+
+struct TBatchCase {
+    QImage::Format Format;
+    QPoint Offset;
+    QRect Clip; // in device coordinates
+};
+
+class BatchedCanvasTest : public ::testing::TestWithParam<TBatchCase> {};
+
+// Figures held back and put down together give exactly the pixels QPainter gives painting them
+// one by one, for any mix of figures, overlaps, pens, brushes, clips and origins.
+TEST_P(BatchedCanvasTest, RandomFiguresMatchQPainter)
+{
+    const TBatchCase &Case = GetParam();
+    const QSize Size(48, 40);
+    for (unsigned Seed = 1; Seed <= 60; ++Seed) {
+        // Up to more figures than a batch holds, so that it also fills up mid-paint.
+        const TDraw Draw = TFigureMaker(Seed, 48, 40).Figures(Seed % 10 == 0 ? 700 : Seed);
+        const QImage Batched = PaintVia(false, Case.Format, Size, Case.Offset, Case.Clip, Draw);
+        const QImage Reference = PaintVia(true, Case.Format, Size, Case.Offset, Case.Clip, Draw);
+        ASSERT_EQ(FirstDifference(Batched, Reference), "") << "seed " << Seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, BatchedCanvasTest,
+    ::testing::Values(TBatchCase{QImage::Format_RGB32, {0, 0}, {0, 0, 48, 40}},
+                      TBatchCase{QImage::Format_ARGB32_Premultiplied, {3, -2}, {5, 4, 30, 27}},
+                      TBatchCase{QImage::Format_ARGB32, {-4, 5}, {0, 0, 48, 40}}));
+
+// Nested figures mirrored top to bottom, some so many side by side that a row holds more pieces
+// than the coverage has room for.
+TEST(BatchedCanvasTest, MirroredAndCrowdedRowsMatchQPainter)
+{
+    const auto Draw = [](TCanvas &C) {
+        C.SetPenStyle(psInsideFrame);
+        C.SetBrushStyle(bsSolid);
+        for (int K = 0; K < 12; ++K) {
+            const TColor Colour = K % 2 == 0 ? clRed : clBlue;
+            C.SetPenColor(Colour);
+            C.SetBrushColor(Colour);
+            C.SetPenWidth(2);
+            C.Ellipse(K, K + 1, 100 - K, 61 - K);
+            C.SetBrushStyle(bsClear);
+            C.Rectangle(2 * K, 2 * K + 1, 100 - 2 * K, 61 - 2 * K);
+            C.SetBrushStyle(bsSolid);
+        }
+        for (int X = 0; X < 100; X += 2) {
+            C.SetBrushColor(X % 4 == 0 ? clLime : clBlack);
+            C.FillRect({X, 20 + X % 3, X + 1, 42 - X % 3});
+        }
+    };
+    for (const QRect &Clip : {QRect(0, 0, 100, 70), QRect(0, 35, 100, 30), QRect(7, 5, 60, 20)}) {
+        const QImage Batched =
+            PaintVia(false, QImage::Format_RGB32, QSize(100, 70), {}, Clip, Draw);
+        const QImage Reference =
+            PaintVia(true, QImage::Format_RGB32, QSize(100, 70), {}, Clip, Draw);
+        EXPECT_EQ(FirstDifference(Batched, Reference), "")
+            << "clip " << Clip.y() << '+' << Clip.height();
+    }
+}
+
+// What is held back shows at Flush, and before anything QPainter draws for the canvas.
+TEST(BatchedCanvasTest, HeldFiguresAreDownAtFlushAndBeforeQPainterDraws)
+{
+    QImage Image(20, 10, QImage::Format_RGB32);
+    Image.fill(Background);
+    QImage Pattern(2, 2, QImage::Format_RGB32);
+    Pattern.fill(qRgb(9, 9, 9));
+    QPainter Painter(&Image);
+    TQtCanvas Canvas(Painter, Image.rect());
+    Canvas.SetBrushColor(clRed);
+    Canvas.FillRect({0, 0, 20, 10});
+    EXPECT_EQ(Image.pixel(5, 5), Background) << "still held";
+    Canvas.Flush();
+    EXPECT_EQ(Image.pixel(5, 5), qRgb(255, 0, 0));
+
+    Canvas.SetBrushColor(clBlue);
+    Canvas.FillRect({0, 0, 10, 10});
+    Canvas.SetBrushBitmap(&Pattern);
+    Canvas.FillRect({5, 0, 15, 10});
+    EXPECT_EQ(Image.pixel(2, 5), qRgb(0, 0, 255)) << "put down before the pattern";
+    EXPECT_EQ(Image.pixel(7, 5), qRgb(9, 9, 9)) << "the pattern over it";
+
+    Canvas.SetBrushBitmap(nullptr);
+    Canvas.SetBrushColor(clLime);
+    Canvas.FillRect({12, 0, 20, 10});
+    Canvas.SetPenStyle(psSolid);
+    Canvas.SetPenColor(clBlack);
+    const TPoint Outline[] = {{0, 0}, {19, 0}, {19, 9}};
+    Canvas.Polygon(Outline);
+    EXPECT_EQ(Image.pixel(15, 0), qRgb(0, 0, 0)) << "put down before the outline";
+    EXPECT_EQ(Image.pixel(13, 9), qRgb(0, 255, 0));
+}

@@ -1,0 +1,67 @@
+#include "GradientFixtures.h"
+#include "QtCanvas.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The control painted into an image, where the canvas holds figures back and writes rows
+// itself, or onto a pixmap, where QPainter fills every span as it comes.
+QImage Painted(TGradient &Grad, bool OnPixmap)
+{
+    QImage Image(Grad.Width(), Grad.Height(), QImage::Format_ARGB32_Premultiplied);
+    Image.fill(qRgb(1, 2, 3));
+    QPixmap Pixmap = QPixmap::fromImage(Image);
+    QPainter Painter;
+    if (OnPixmap)
+        Painter.begin(&Pixmap);
+    else
+        Painter.begin(&Image);
+    {
+        TQtCanvas Canvas(Painter, Image.rect());
+        Grad.PaintTo(Canvas);
+    }
+    Painter.end();
+    return (OnPixmap ? Pixmap.toImage() : Image).convertToFormat(QImage::Format_RGB32);
+}
+
+struct TLookCase {
+    TGrdShapeType Shape;
+    TGradientType Style;
+    int Width, Height;
+};
+
+} // namespace
+
+class BatchedPaintTest : public ::testing::TestWithParam<TLookCase> {};
+
+// Every kind of gradient comes out of the held-back figures exactly as out of QPainter.
+TEST_P(BatchedPaintTest, MatchesQPainter)
+{
+    const TLookCase &Case = GetParam();
+    for (const int Angle : {0, 1, 30, 45, 89, 90, 91, 135, 179})
+        for (const int PortionFactor : {3, 255})
+            for (const bool Background : {false, true}) {
+                TGradientProps Props = Plain(Case.Shape, Case.Style, Angle, PortionFactor);
+                Props.FillBackground = Background;
+                Props.Border1 = 3;
+                Props.RoundFactor = 200;
+                TGradient Grad;
+                Configure(Grad, Props, Case.Width, Case.Height);
+                ASSERT_EQ(Painted(Grad, false), Painted(Grad, true))
+                    << "angle " << Angle << ", portion " << PortionFactor << ", background "
+                    << Background;
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, BatchedPaintTest,
+                         ::testing::Values(TLookCase{gsRectangle, gtLinear, 97, 61},
+                                           TLookCase{gsRectangle, gtBiLinear, 61, 97},
+                                           TLookCase{gsRectangle, gtRadial, 97, 60},
+                                           TLookCase{gsSquare, gtRadial, 60, 97},
+                                           TLookCase{gsRoundRect, gtRadial, 97, 61},
+                                           TLookCase{gsRoundSquare, gtLinear, 61, 96},
+                                           TLookCase{gsCircle, gtRadial, 97, 61},
+                                           TLookCase{gsEllipse, gtBiLinear, 96, 61}));
