@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools designer-qt6 qt6-tools-private-dev qt6-base-private-dev
     libxkbcommon-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
     fonts-liberation fonts-dejavu-core
 )
 

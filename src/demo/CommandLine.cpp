@@ -32,11 +32,16 @@ TCommandLine ParseCommandLine(const QStringList &Arguments)
             File = Arguments[I];
         } else if (Arg.startsWith(QLatin1String("--screenshot="))) {
             File = Arg.mid(qsizetype(sizeof("--screenshot=") - 1));
-        } else {
+        } else if (Arg.startsWith(QLatin1Char('-'))) {
             return Failure(QStringLiteral("unknown option '%1'").arg(Arg));
+        } else {
+            return Failure(QStringLiteral("unexpected argument '%1'").arg(Arg));
         }
         if (File.isEmpty())
             return Failure(QStringLiteral("--screenshot needs a file name"));
+        // Only one picture is taken; a second file name would be silently ignored.
+        if (Result.Action == TCommandLine::caScreenshot)
+            return Failure(QStringLiteral("--screenshot given more than once"));
         Result.Action = TCommandLine::caScreenshot;
         Result.ScreenshotFile = File;
     }

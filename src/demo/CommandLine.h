@@ -12,7 +12,8 @@ struct TCommandLine {
 };
 
 // Reads the arguments after the program name. Options: --screenshot FILE (or
-// --screenshot=FILE), --version, --help (or -h). The first option that ends the run decides.
+// --screenshot=FILE), at most once, --version, --help (or -h). The first option that ends the
+// run decides; anything else is an error.
 [[nodiscard]] TCommandLine ParseCommandLine(const QStringList &Arguments);
 
 // The usage text, ending in a newline.

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QImageWriter>
+#include <QSaveFile>
 #include <cstdio>
 #include <cstdlib>
 
@@ -48,6 +50,17 @@ void InitApplication(QApplication &App)
     App.setWindowIcon(QIcon(QStringLiteral(":/orvel/MAINICON")));
 }
 
+// Writes the picture beside the file and puts it in the file's place only once it is whole,
+// so that a failed write leaves neither a partial file nor the old one spoilt.
+bool WritePng(const QImage &Image, const QString &File)
+{
+    QSaveFile Out(File);
+    if (!Out.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter Writer(&Out, "PNG");
+    return Writer.write(Image) && Out.commit();
+}
+
 // Renders the form's client area, at one image pixel per form pixel whatever the screen's
 // scaling, and saves it as PNG.
 int SaveScreenshot(TMainForm &Form, const QString &File)
@@ -55,7 +68,7 @@ int SaveScreenshot(TMainForm &Form, const QString &File)
     QImage Image(Form.size(), QImage::Format_RGB32);
     Image.fill(Qt::black);
     Form.render(&Image);
-    if (!Image.save(File, "PNG")) {
+    if (!WritePng(Image, File)) {
         Print(stderr, QStringLiteral("kestrova: cannot write the screenshot to '%1'\n").arg(File));
         return ExitFailure;
     }

@@ -60,6 +60,18 @@ TDesignForm::TDesignForm(QWidget *AOwner) : TForm(AOwner), FUi(std::make_unique<
 
 TDesignForm::~TDesignForm() = default;
 
+void TDesignForm::done(int Result)
+{
+    TForm::done(Result);
+    setEnabled(false);
+}
+
+void TDesignForm::showEvent(QShowEvent *Event)
+{
+    setEnabled(true);
+    TForm::showEvent(Event);
+}
+
 void TDesignForm::SetDesignGradient(TGradient *AGradient, IFormDesignerRef ADesigner)
 {
     if (AGradient == nullptr) {

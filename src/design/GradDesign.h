@@ -60,6 +60,11 @@ public:
 
     [[nodiscard]] const TDesignBuffer &Buffer() const noexcept { return FBuffer; }
 
+    // Ends the modal loop. The dialog then takes no more input until it is shown again, so
+    // that input still queued for it cannot edit the control after the editor has committed
+    // or restored the settings.
+    void done(int Result) override;
+
 public slots:
     void TrackChange(QObject *Sender);
     void SwapBtnClick(QObject *Sender);
@@ -87,6 +92,9 @@ public slots:
     void PreviewBtnClick(QObject *Sender);
     void PreviewBoxClick(QObject *Sender);
     void AboutBtnClick(QObject *Sender);
+
+protected:
+    void showEvent(QShowEvent *Event) override;
 
 private:
     void ShowColorChannels(TColor Color, QLabel *RLabel, QLabel *GLabel, QLabel *BLabel);

@@ -127,8 +127,10 @@ private:
 
     void Slant(std::int32_t FromPos, std::int32_t ToPos, TColor Colour)
     {
-        FillSlantedBand(C, L, T, R, B, P.CornerSpan, P.MiddleSpan, FromPos, ToPos, P.Tangent,
-                        Colour, P.HorzSweep, G.Angle);
+        // An EndTip of -1 can carry a bi-linear closing fill one position past the end of the
+        // sweep; there is nothing there to paint, and an edge beyond it lies outside the area.
+        FillSlantedBand(C, L, T, R, B, P.CornerSpan, P.MiddleSpan, FromPos,
+                        std::min(ToPos, P.LastPos), P.Tangent, Colour, P.HorzSweep, G.Angle);
     }
 
     TCanvas &C;
@@ -170,7 +172,13 @@ void TGradient::CheckOpaque()
 
 void TGradient::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
-    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    // Qt keeps a widget's edges as int; sides above its largest, or places further than that
+    // from the parent's origin, would overflow them.
+    const auto Place = [](int Value) {
+        return std::clamp(Value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    };
+    const auto Side = [](int Value) { return std::clamp(Value, 0, QWIDGETSIZE_MAX); };
+    TGraphicControl::SetBounds(Place(ALeft), Place(ATop), Side(AWidth), Side(AHeight));
     UpdateGradient();
 }
 

@@ -10,7 +10,8 @@
 // Every writer does nothing when the value does not change. A change that can alter the picture
 // rebuilds the logical palette and repaints; RoundFactor and FillBackground only repaint; Style
 // and Angle are stored silently while the shape or style ignores them. Any change of bounds,
-// a move included, rebuilds the palette and repaints.
+// a move included, rebuilds the palette and repaints. Sides are clamped to 0..16777215, Qt's
+// largest, and the place to -16777215..16777215.
 //
 // Values outside a property's range are never stored:
 // - Shape above gsEllipse, Style above gtBiLinear, Angle outside 0..179: ignored, the property
