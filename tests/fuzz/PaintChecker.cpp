@@ -1,7 +1,7 @@
 #include "PaintChecker.h"
 
 #include "QtCanvas.h"
-#include "Raster.h"
+#include "raster/Raster.h"
 
 #include <QImage>
 #include <QPainter>

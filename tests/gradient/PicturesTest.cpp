@@ -1,6 +1,6 @@
 #include "GradientFixtures.h"
 #include "Pixels.h"
-#include "Raster.h"
+#include "raster/Raster.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

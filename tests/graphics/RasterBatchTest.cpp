@@ -1,7 +1,7 @@
 #include "QtCanvas.h"
-#include "Raster.h"
-#include "SpanCoverage.h"
-#include "SpanFill.h"
+#include "raster/Raster.h"
+#include "raster/SpanCoverage.h"
+#include "raster/SpanFill.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
-#include "RasterBatch.h"
+#include "raster/RasterBatch.h"
 
 #include <QPoint>
 #include <QRect>

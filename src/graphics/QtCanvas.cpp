@@ -1,6 +1,6 @@
 #include "QtCanvas.h"
 
-#include "Raster.h"
+#include "raster/Raster.h"
 
 #include <QBrush>
 #include <QImage>
