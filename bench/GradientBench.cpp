@@ -1,6 +1,6 @@
 // Paint times of TGradient and of Qt's own fills, printed as ratios to one solid fill of the
-// same area measured in the same run. Every paint goes into an image of the backing store's
-// format, made before the timing starts.
+// same device area measured in the same run. Every paint goes into an image made before the
+// timing starts.
 
 #include "Gradient.h"
 #include "QtCanvas.h"
@@ -21,8 +21,16 @@
 
 namespace {
 
-// The demonstration window, a full-HD and a 4K screen.
-const std::vector<QSize> Sizes = {{535, 374}, {1920, 1080}, {3840, 2160}};
+// An image to paint into: its logical size and its device pixel ratio.
+struct TTarget {
+    QSize Size;
+    int Ratio = 1;
+};
+
+// The canvas cases: the demonstration window, a full-HD and a 4K screen.
+const std::vector<TTarget> CanvasTargets = {{{535, 374}}, {{1920, 1080}}, {{3840, 2160}}};
+// The widget cases: a full-HD screen, and the same screen at 200 %.
+const std::vector<TTarget> WidgetTargets = {{{1920, 1080}, 1}, {{1920, 1080}, 2}};
 
 // Every figure of the table is divided by this case's time at the same size.
 const std::string SolidFill = "solid-fill";
@@ -53,10 +61,18 @@ const TLook Looks[] = {
 enum class TPaint { Cold, Warm };
 
 // Filled once, so that no timed paint pays for the first touch of the image's memory.
-QImage BackingImage(QSize Size)
+QImage BackingImage(QSize Size, QImage::Format Format = QImage::Format_ARGB32_Premultiplied)
 {
-    QImage Image(Size, QImage::Format_ARGB32_Premultiplied);
+    QImage Image(Size, Format);
     Image.fill(Qt::gray);
+    return Image;
+}
+
+// A window's backing store on a screen with the target's ratio: device pixels, opaque.
+QImage ScreenImage(TTarget Target)
+{
+    QImage Image = BackingImage(Target.Size * Target.Ratio, QImage::Format_RGB32);
+    Image.setDevicePixelRatio(Target.Ratio);
     return Image;
 }
 
@@ -111,12 +127,38 @@ void PaintGradient(benchmark::State &State, QSize Size, const TLook &Look, TPain
     }
 }
 
+// The repaint of a control on a form, as a user waits for it: after a property write (cold) or
+// with nothing changed (warm), the control is rendered into the screen's image.
+void RenderGradient(benchmark::State &State, TTarget Target, const TLook &Look, TPaint Paint)
+{
+    TGradient Control;
+    SetLook(Control, Look, true, Target.Size);
+    QImage Image = ScreenImage(Target);
+    const auto Render = [&] { Control.render(&Image, QPoint(), QRegion(), QWidget::DrawChildren); };
+    Render();
+    int Flip = 0;
+    for (auto _ : State) {
+        if (Paint == TPaint::Cold)
+            Control.SetColor2(BandColor2[Flip ^= 1]);
+        Render();
+    }
+}
+
 void FillArea(benchmark::State &State, QSize Size, const QBrush &Brush)
 {
     QImage Image = BackingImage(Size);
     QPainter Painter(&Image);
     for (auto _ : State)
         Painter.fillRect(Image.rect(), Brush);
+}
+
+void FillScreen(benchmark::State &State, TTarget Target)
+{
+    QImage Image = ScreenImage(Target);
+    QPainter Painter(&Image);
+    const QRect Area(QPoint(), Target.Size);
+    for (auto _ : State)
+        Painter.fillRect(Area, Qt::black);
 }
 
 // The 45 degree line through the far corner ends the gradient.
@@ -165,20 +207,31 @@ void CreateControl(benchmark::State &State, QSize Size)
     }
 }
 
-using TBody = std::function<void(benchmark::State &, QSize)>;
+using TBody = std::function<void(benchmark::State &, TTarget)>;
 
 struct TCase {
     std::string Name;
     TBody Body;
-    bool EverySize = true; // otherwise the first size only
+    bool EverySize = true; // otherwise the first target only
 };
 
-std::vector<TCase> Cases()
+// A body that takes the logical size alone.
+TBody BySize(std::function<void(benchmark::State &, QSize)> Body)
+{
+    return [Body = std::move(Body)](benchmark::State &State, TTarget Target) {
+        Body(State, Target.Size);
+    };
+}
+
+std::vector<TCase> CanvasCases()
 {
     std::vector<TCase> List = {
-        {SolidFill, [](auto &State, QSize Size) { FillArea(State, Size, QColor(Qt::black)); }},
-        {"qt-linear-45", [](auto &State, QSize Size) { FillArea(State, Size, LinearBrush(Size)); }},
-        {"qt-radial", [](auto &State, QSize Size) { FillArea(State, Size, RadialBrush(Size)); }},
+        {SolidFill,
+         BySize([](auto &State, QSize Size) { FillArea(State, Size, QColor(Qt::black)); })},
+        {"qt-linear-45",
+         BySize([](auto &State, QSize Size) { FillArea(State, Size, LinearBrush(Size)); })},
+        {"qt-radial",
+         BySize([](auto &State, QSize Size) { FillArea(State, Size, RadialBrush(Size)); })},
     };
     for (const TLook &Look : Looks)
         for (const TPaint Paint : {TPaint::Cold, TPaint::Warm})
@@ -186,18 +239,84 @@ std::vector<TCase> Cases()
                 List.push_back({std::string(Look.Name) +
                                     (Paint == TPaint::Cold ? "/cold" : "/warm") +
                                     (Lock ? "/lock-on" : "/lock-off"),
-                                [&Look, Paint, Lock](benchmark::State &State, QSize Size) {
+                                BySize([&Look, Paint, Lock](benchmark::State &State, QSize Size) {
                                     PaintGradient(State, Size, Look, Paint, Lock);
-                                }});
-    List.push_back({"window-repaint", RepaintWindow, false});
-    List.push_back({"property-change", ChangeProperty, false});
-    List.push_back({"create-destroy", CreateControl, false});
+                                })});
+    List.push_back({"window-repaint", BySize(RepaintWindow), false});
+    List.push_back({"property-change", BySize(ChangeProperty), false});
+    List.push_back({"create-destroy", BySize(CreateControl), false});
+    return List;
+}
+
+const TLook WidgetLooks[] = {
+    {"stripes-0", gsRectangle, gtLinear, 0},   {"bilinear-90", gsRectangle, gtBiLinear, 90},
+    {"slanted-30", gsRectangle, gtLinear, 30}, {"slanted-135", gsRectangle, gtLinear, 135},
+    {"rectangle", gsRectangle, gtRadial, 0},   {"square", gsSquare, gtRadial, 0},
+    {"roundrect", gsRoundRect, gtRadial, 0},   {"roundsquare", gsRoundSquare, gtRadial, 0},
+    {"circle", gsCircle, gtRadial, 0},         {"ellipse", gsEllipse, gtRadial, 0},
+};
+
+// Widget cases are named "widget/look/cold" and measured at every widget target; their solid
+// fill is measured on the same targets.
+std::vector<TCase> WidgetCases()
+{
+    std::vector<TCase> List = {{SolidFill, FillScreen}};
+    for (const TLook &Look : WidgetLooks)
+        for (const TPaint Paint : {TPaint::Cold, TPaint::Warm})
+            List.push_back(
+                {std::string("widget/") + Look.Name + (Paint == TPaint::Cold ? "/cold" : "/warm"),
+                 [&Look, Paint](benchmark::State &State, TTarget Target) {
+                     RenderGradient(State, Target, Look, Paint);
+                 }});
     return List;
 }
 
 std::string SizeName(QSize Size)
 {
     return std::to_string(Size.width()) + "x" + std::to_string(Size.height());
+}
+
+// Widget targets carry their ratio in the name, and so stay apart from the canvas targets of
+// the same size, which paint into an image of another format.
+std::string CanvasColumn(TTarget Target)
+{
+    return SizeName(Target.Size);
+}
+
+std::string WidgetColumn(TTarget Target)
+{
+    return SizeName(Target.Size) + "@" + std::to_string(Target.Ratio) + "x";
+}
+
+// Registers every case at its targets and returns the names of the rows of its table.
+std::vector<std::string> Register(const std::vector<TCase> &List,
+                                  const std::vector<TTarget> &Targets,
+                                  const std::function<std::string(TTarget)> &Column)
+{
+    std::vector<std::string> Rows;
+    for (const TCase &Case : List) {
+        if (Case.Name != SolidFill)
+            Rows.push_back(Case.Name);
+        for (const TTarget Target : Targets) {
+            if (!Case.EverySize && Target.Size != Targets.front().Size)
+                continue;
+            benchmark::RegisterBenchmark(
+                (Case.Name + "/" + Column(Target)).c_str(),
+                [Body = Case.Body, Target](benchmark::State &State) { Body(State, Target); })
+                ->Unit(benchmark::kMicrosecond)
+                ->UseRealTime();
+        }
+    }
+    return Rows;
+}
+
+std::vector<std::string> Columns(const std::vector<TTarget> &Targets,
+                                 const std::function<std::string(TTarget)> &Column)
+{
+    std::vector<std::string> Names;
+    for (const TTarget Target : Targets)
+        Names.push_back(Column(Target));
+    return Names;
 }
 
 // A filtered run still measures the solid fill, which every figure is divided by.
@@ -221,28 +340,15 @@ int main(int argc, char **argv)
         return 1;
     KeepBaseInFilter();
 
-    const std::vector<TCase> List = Cases();
-    std::vector<std::string> Rows;
-    std::vector<std::string> Columns;
-    for (const QSize Size : Sizes)
-        Columns.push_back(SizeName(Size));
-    for (const TCase &Case : List) {
-        if (Case.Name != SolidFill)
-            Rows.push_back(Case.Name);
-        for (const QSize Size : Sizes) {
-            if (!Case.EverySize && Size != Sizes.front())
-                continue;
-            benchmark::RegisterBenchmark(
-                (Case.Name + "/" + SizeName(Size)).c_str(),
-                [Body = Case.Body, Size](benchmark::State &State) { Body(State, Size); })
-                ->Unit(benchmark::kMicrosecond)
-                ->UseRealTime();
-        }
-    }
+    const std::vector<TCase> Canvas = CanvasCases();
+    const std::vector<TCase> Widget = WidgetCases();
+    const std::vector<std::string> CanvasRows = Register(Canvas, CanvasTargets, CanvasColumn);
+    const std::vector<std::string> WidgetRows = Register(Widget, WidgetTargets, WidgetColumn);
 
     TRatioTable Table(*benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&Table);
     benchmark::Shutdown();
-    Table.Print(Rows, Columns, SolidFill);
+    Table.Print(CanvasRows, Columns(CanvasTargets, CanvasColumn), SolidFill);
+    Table.Print(WidgetRows, Columns(WidgetTargets, WidgetColumn), SolidFill);
     return 0;
 }

@@ -67,7 +67,11 @@ const double *TRatioTable::Seconds(const std::string &Row, const std::string &Co
 void TRatioTable::Print(const std::vector<std::string> &Rows,
                         const std::vector<std::string> &Columns, const std::string &Base) const
 {
-    if (FSeconds.empty())
+    const bool AnyRan = std::any_of(Rows.begin(), Rows.end(), [&](const std::string &Row) {
+        return std::any_of(Columns.begin(), Columns.end(),
+                           [&](const std::string &Column) { return Seconds(Row, Column); });
+    });
+    if (!AnyRan)
         return;
     std::printf("\nTime of one paint as a ratio to one solid fill of the same size:\n%s:",
                 Base.c_str());

@@ -16,7 +16,8 @@ public:
     void ReportRuns(const std::vector<Run> &Runs) override;
     void Finalize() override;
 
-    // One line with the absolute times of Base, then one line for each row that ran.
+    // One line with the absolute times of Base, then one line for each row that ran; nothing
+    // when no row ran.
     void Print(const std::vector<std::string> &Rows, const std::vector<std::string> &Columns,
                const std::string &Base) const;
 
