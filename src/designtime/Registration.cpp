@@ -7,71 +7,72 @@
 
 namespace {
 
-struct TEditorBinding {
-    const QMetaObject *Class;
-    TComponentEditorClass Editor;
-};
-
-std::vector<TRegisteredComponent> &Palette()
+TRegistry &ProcessRegistry()
 {
-    static std::vector<TRegisteredComponent> Components;
-    return Components;
+    static TRegistry Registry;
+    return Registry;
 }
 
-std::vector<TEditorBinding> &Editors()
+// Where the framework's registration calls go; null means the process-wide registry.
+TRegistry *ScopeTarget = nullptr;
+
+TRegistry &CurrentRegistry()
 {
-    static std::vector<TEditorBinding> Bindings;
-    return Bindings;
+    return ScopeTarget != nullptr ? *ScopeTarget : ProcessRegistry();
 }
 
 } // namespace
 
-void RegisterComponents(const QString &Page, std::initializer_list<TComponentClass> Classes)
+void TRegistry::RegisterComponents(const QString &Page,
+                                   std::initializer_list<TComponentClass> Classes)
 {
-    auto &Components = Palette();
     for (const TComponentClass &Class : Classes) {
         if (Class.MetaObject == nullptr || Class.Create == nullptr)
             continue;
-        auto Known = std::find_if(Components.begin(), Components.end(), [&](const auto &Entry) {
+        auto Known = std::find_if(FComponents.begin(), FComponents.end(), [&](const auto &Entry) {
             return Entry.Class.MetaObject == Class.MetaObject;
         });
-        if (Known != Components.end())
+        if (Known != FComponents.end())
             *Known = {Page, Class};
         else
-            Components.push_back({Page, Class});
+            FComponents.push_back({Page, Class});
     }
 }
 
-void RegisterComponentEditor(TComponentClass ComponentClass, TComponentEditorClass EditorClass)
+void TRegistry::RegisterComponentEditor(TComponentClass ComponentClass,
+                                        TComponentEditorClass EditorClass)
 {
     if (ComponentClass.MetaObject == nullptr || EditorClass == nullptr)
         return;
-    auto &Bindings = Editors();
-    auto Known = std::find_if(Bindings.begin(), Bindings.end(), [&](const auto &Binding) {
+    auto Known = std::find_if(FEditors.begin(), FEditors.end(), [&](const auto &Binding) {
         return Binding.Class == ComponentClass.MetaObject;
     });
-    if (Known != Bindings.end())
+    if (Known != FEditors.end())
         Known->Editor = EditorClass;
     else
-        Bindings.push_back({ComponentClass.MetaObject, EditorClass});
+        FEditors.push_back({ComponentClass.MetaObject, EditorClass});
 }
 
-const std::vector<TRegisteredComponent> &RegisteredComponents()
+const TRegisteredComponent *TRegistry::FindComponent(const QMetaObject *Class) const
 {
-    return Palette();
+    auto Entry = std::find_if(FComponents.begin(), FComponents.end(), [&](const auto &Component) {
+        return Component.Class.MetaObject == Class;
+    });
+    return Entry != FComponents.end() ? &*Entry : nullptr;
 }
 
-TComponentEditorClass FindComponentEditor(const QMetaObject *Class)
+TComponentEditorClass TRegistry::FindComponentEditor(const QMetaObject *Class) const
 {
     for (; Class != nullptr; Class = Class->superClass()) {
-        for (const TEditorBinding &Binding : Editors())
+        for (const TEditorBinding &Binding : FEditors)
             if (Binding.Class == Class)
                 return Binding.Editor;
     }
     return nullptr;
 }
 
-std::unique_ptr<TComponentEditor> GetComponentEditor(QWidget *Component, IFormDesignerRef Designer)
+std::unique_ptr<TComponentEditor> TRegistry::GetComponentEditor(QWidget *Component,
+                                                                IFormDesignerRef Designer) const
 {
     if (Component == nullptr)
         return nullptr;
@@ -79,8 +80,48 @@ std::unique_ptr<TComponentEditor> GetComponentEditor(QWidget *Component, IFormDe
     return Editor != nullptr ? Editor(Component, std::move(Designer)) : nullptr;
 }
 
+void TRegistry::Clear()
+{
+    FComponents.clear();
+    FEditors.clear();
+}
+
+TRegistrationScope::TRegistrationScope(TRegistry &Target) : FPrevious(ScopeTarget)
+{
+    ScopeTarget = &Target;
+}
+
+TRegistrationScope::~TRegistrationScope()
+{
+    ScopeTarget = FPrevious;
+}
+
+void RegisterComponents(const QString &Page, std::initializer_list<TComponentClass> Classes)
+{
+    CurrentRegistry().RegisterComponents(Page, Classes);
+}
+
+void RegisterComponentEditor(TComponentClass ComponentClass, TComponentEditorClass EditorClass)
+{
+    CurrentRegistry().RegisterComponentEditor(ComponentClass, EditorClass);
+}
+
+const std::vector<TRegisteredComponent> &RegisteredComponents()
+{
+    return ProcessRegistry().Components();
+}
+
+TComponentEditorClass FindComponentEditor(const QMetaObject *Class)
+{
+    return ProcessRegistry().FindComponentEditor(Class);
+}
+
+std::unique_ptr<TComponentEditor> GetComponentEditor(QWidget *Component, IFormDesignerRef Designer)
+{
+    return ProcessRegistry().GetComponentEditor(Component, std::move(Designer));
+}
+
 void UnregisterAll()
 {
-    Palette().clear();
-    Editors().clear();
+    ProcessRegistry().Clear();
 }

@@ -6,10 +6,15 @@
 
 #include <QAction>
 #include <QDesignerFormWindowCursorInterface>
+#include <QDesignerWidgetDataBaseInterface>
 #include <QDomDocument>
+#include <QExtensionFactory>
 #include <QJsonObject>
+#include <QMetaProperty>
 #include <QPluginLoader>
 #include <QTest>
+#include <QtDesigner/private/pluginmanager_p.h>
+#include <QtDesigner/private/qdesigner_propertysheet_p.h>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -80,8 +85,13 @@ protected:
         Host = nullptr;
     }
 
-    void SetUp() override
+    void SetUp() override { NewForm(); }
+
+    // A fresh form holding one freshly placed control, saved as it is.
+    void NewForm()
     {
+        if (Form != nullptr)
+            Host->Close(Form);
         Form = Host->NewForm();
         Gradient = Host->Place(Form, QStringLiteral("TGradient"), QStringLiteral("Gradient1"));
         ASSERT_NE(Gradient, nullptr);
@@ -90,7 +100,11 @@ protected:
         Form->setDirty(false);
     }
 
-    void TearDown() override { Host->Close(Form); }
+    void TearDown() override
+    {
+        Host->Close(Form);
+        Form = nullptr;
+    }
 
     [[nodiscard]] TSaved Saved() const { return SavedProperties(Form->contents(), "Gradient1"); }
 
@@ -276,3 +290,190 @@ TEST_F(TarvikTest, PropertyEditorWritesOutOfRangeLeaveTheControlInRange)
 }
 
 } // namespace
+
+namespace {
+
+// The control's own properties, as its class publishes them.
+QStringList OwnProperties(const QWidget *Widget)
+{
+    QStringList Result;
+    const QMetaObject *Class = Widget->metaObject();
+    for (int Index = QWidget::staticMetaObject.propertyCount(); Index < Class->propertyCount();
+         ++Index)
+        Result << QString::fromLatin1(Class->property(Index).name());
+    return Result;
+}
+
+// The property tool tips of a widget description: property name -> text.
+std::map<QString, QString> DescribedToolTips(const QString &DomXml)
+{
+    QDomDocument Document;
+    EXPECT_TRUE(Document.setContent(DomXml)) << DomXml.toStdString();
+    std::map<QString, QString> Result;
+    const QDomNodeList Tips = Document.elementsByTagName(QStringLiteral("tooltip"));
+    for (int Index = 0; Index < Tips.size(); ++Index) {
+        const QDomElement Tip = Tips.at(Index).toElement();
+        Result[Tip.attribute(QStringLiteral("name"))] = Tip.text();
+    }
+    return Result;
+}
+
+} // namespace
+
+TEST_F(TarvikTest, WidgetBoxAndPropertyEditorSayWhatTheControlAndEachPropertyDo)
+{
+    const auto Widgets = Host->PackageWidgets();
+    ASSERT_EQ(Widgets.size(), 1);
+    const QString Hint = Widgets[0]->toolTip();
+    EXPECT_EQ(Hint, "Fills its bounds, or a shape inside them, with a two-colour gradient of flat "
+                    "bands.");
+    EXPECT_TRUE(Widgets[0]->whatsThis().contains("Gradient Designer"));
+
+    // What the widget box shows: Designer's own record of the class.
+    QDesignerWidgetDataBaseInterface *Classes = Host->Core()->widgetDataBase();
+    const int Entry = Classes->indexOfClassName(QStringLiteral("TGradient"));
+    ASSERT_GE(Entry, 0);
+    EXPECT_EQ(Classes->item(Entry)->toolTip(), Hint);
+    EXPECT_EQ(Classes->item(Entry)->whatsThis(), Widgets[0]->whatsThis());
+
+    // Every property the control publishes has a tool tip that Designer took in, with its range
+    // where it has one; no tool tip names a property the control does not have.
+    const auto Tips = DescribedToolTips(Widgets[0]->domXml());
+    const QDesignerCustomWidgetData Data =
+        Host->Core()->pluginManager()->customWidgetData(QStringLiteral("TGradient"));
+    const QStringList Properties = OwnProperties(Gradient);
+    for (const QString &Name : Properties) {
+        const auto Tip = Tips.find(Name);
+        ASSERT_NE(Tip, Tips.end()) << Name.toStdString();
+        EXPECT_GT(Tip->second.size(), 30) << Name.toStdString();
+        EXPECT_EQ(Data.propertyToolTip(Name), Tip->second) << Name.toStdString();
+    }
+    for (const auto &[Name, Text] : Tips)
+        EXPECT_TRUE(Properties.contains(Name)) << Name.toStdString();
+    for (const char *Name : {"PortionFactor", "RoundFactor"})
+        EXPECT_TRUE(Tips.at(Name).contains("0") && Tips.at(Name).contains("255")) << Name;
+    EXPECT_TRUE(Tips.at("Angle").contains("0 to 179"));
+    EXPECT_TRUE(Tips.at("Border1").contains("0 or more"));
+}
+
+// A verb that ends with the control as it was leaves no step on the form's undo stack, also
+// when the form saved a property at its default value; the form is still told of the change.
+TEST_F(TarvikTest, AVerbThatEndsWithTheControlAsItWasLeavesNothingToUndo)
+{
+    const struct {
+        const char *Name;
+        bool DefaultSaved; // PortionFactor saved at its default 50 before the verb
+        TModalDriver::TAction Drive;
+    } Cases[] = {
+        {"cancel after preview", false,
+         [](QWidget *Modal) {
+             EditAllSeven(Modal);
+             Click(Modal, "CancelBtn");
+         }},
+        {"cancel with no edit", false, [](QWidget *Modal) { Click(Modal, "CancelBtn"); }},
+        {"closing after preview", false,
+         [](QWidget *Modal) {
+             EditAllSeven(Modal);
+             QTest::keyClick(Modal, Qt::Key_Escape);
+         }},
+        {"ok with no change", false, [](QWidget *Modal) { Click(Modal, "OkBtn"); }},
+        {"ok after an edit taken back", false,
+         [](QWidget *Modal) {
+             Click(Modal, "CircleBtn");
+             Click(Modal, "RectangleBtn");
+             Click(Modal, "OkBtn");
+         }},
+        {"cancel after preview, default saved", true,
+         [](QWidget *Modal) {
+             EditAllSeven(Modal);
+             Click(Modal, "CancelBtn");
+         }},
+    };
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        NewForm();
+        if (Case.DefaultSaved)
+            Form->cursor()->setWidgetProperty(Gradient, "PortionFactor", 50);
+        Form->setDirty(false);
+        const QString Contents = Form->contents();
+        QUndoStack *History = Form->commandHistory();
+        const int Count = History->count();
+        const int Index = History->index();
+        RunVerb(0, Case.Drive);
+        EXPECT_EQ(History->count(), Count);
+        EXPECT_EQ(History->index(), Index);
+        EXPECT_EQ(History->canUndo(), Case.DefaultSaved);
+        EXPECT_EQ(Form->contents(), Contents);
+        EXPECT_TRUE(Form->isDirty());
+    }
+}
+
+// Designer's own property sheet without one property, as a sheet that cannot record it.
+class TSheetWithout : public QDesignerPropertySheet {
+public:
+    TSheetWithout(QString AHidden, QObject *Object, QObject *Parent)
+        : QDesignerPropertySheet(Object, Parent), FHidden(std::move(AHidden))
+    {
+    }
+    int indexOf(const QString &Name) const override
+    {
+        return Name == FHidden ? -1 : QDesignerPropertySheet::indexOf(Name);
+    }
+
+private:
+    QString FHidden;
+};
+
+class TSheetWithoutFactory : public QExtensionFactory {
+public:
+    TSheetWithoutFactory(QObject *ATarget, QString AHidden, QExtensionManager *Manager)
+        : QExtensionFactory(Manager), FTarget(ATarget), FHidden(std::move(AHidden))
+    {
+    }
+
+protected:
+    QObject *createExtension(QObject *Object, const QString &Iid, QObject *Parent) const override
+    {
+        if (Object != FTarget || Iid != Q_TYPEID(QDesignerPropertySheetExtension))
+            return nullptr;
+        return new TSheetWithout(FHidden, Object, Parent);
+    }
+
+private:
+    QObject *FTarget;
+    QString FHidden;
+};
+
+TEST_F(TarvikTest, AChangeTheFormCannotRecordIsReportedAndTakenBackFromTheControl)
+{
+    QExtensionManager *Manager = Host->Core()->extensionManager();
+    TSheetWithoutFactory Factory(Gradient, QStringLiteral("Angle"), Manager);
+    Manager->registerExtensions(&Factory, Q_TYPEID(QDesignerPropertySheetExtension));
+    static QStringList Warnings;
+    Warnings.clear();
+    const auto Previous =
+        qInstallMessageHandler([](QtMsgType Type, const QMessageLogContext &, const QString &Text) {
+            // The offscreen platform warns of its own limits; keep only what the bridge says.
+            if (Type == QtWarningMsg && Text.contains("TGradient"))
+                Warnings << Text;
+        });
+    RunVerb(0, [](QWidget *Modal) {
+        Click(Modal, "RightBtn"); // Angle 90, previewed at once
+        Click(Modal, "SquareBtn");
+        Click(Modal, "OkBtn");
+    });
+    qInstallMessageHandler(Previous);
+    // Saved through the sheet that recorded the changes.
+    const TSaved After = Saved();
+    Manager->unregisterExtensions(&Factory, Q_TYPEID(QDesignerPropertySheetExtension));
+
+    // Once, although the preview and OK each wrote the angle.
+    ASSERT_EQ(Warnings.size(), 1) << Warnings.join('\n').toStdString();
+    EXPECT_TRUE(Warnings[0].contains("\"Angle\"")) << Warnings[0].toStdString();
+    EXPECT_TRUE(Warnings[0].contains("\"Gradient1\"")) << Warnings[0].toStdString();
+    EXPECT_TRUE(Warnings[0].contains("form \"Form\"")) << Warnings[0].toStdString();
+    // The control shows what Save writes: the square, not the angle.
+    EXPECT_EQ(Gradient->property("Angle").toInt(), 0);
+    EXPECT_EQ(After, (TSaved{{"Shape", "Orvel::gsSquare"}}));
+    EXPECT_EQ(Form->commandHistory()->count(), 1);
+}

@@ -1,6 +1,7 @@
 #include "Registration.h"
 #include "ComponentEditor.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <gtest/gtest.h>
 #include <vector>
@@ -60,6 +61,42 @@ TEST_F(RegistrationTest, EditorOfTheNearestRegisteredAncestorIsUsed)
     EXPECT_EQ(GetComponentEditor(&Widget, nullptr)->GetVerbCount(), 0);
     EXPECT_EQ(GetComponentEditor(nullptr, nullptr), nullptr);
     UnregisterAll();
+    EXPECT_EQ(GetComponentEditor(&Label, nullptr), nullptr);
+}
+
+TEST_F(RegistrationTest, EachScopeFillsItsOwnRegistryAndLeavesTheProcessWideOneAlone)
+{
+    TRegistry Outer;
+    TRegistry Inner;
+    {
+        const TRegistrationScope OuterScope(Outer);
+        RegisterComponents("Outer", {ComponentClassOf<QLabel>()});
+        {
+            const TRegistrationScope InnerScope(Inner);
+            RegisterComponents("Inner", {ComponentClassOf<QWidget>()});
+            RegisterComponentEditor(ComponentClassOf<QWidget>(),
+                                    ComponentEditorClassOf<TTwoVerbEditor>());
+        }
+        RegisterComponentEditor(ComponentClassOf<QLabel>(), ComponentEditorClassOf<TOtherEditor>());
+    }
+    RegisterComponents("Process", {ComponentClassOf<QFrame>()});
+
+    const auto Classes = [](const std::vector<TRegisteredComponent> &Palette) {
+        std::vector<const QMetaObject *> Result;
+        for (const TRegisteredComponent &Entry : Palette)
+            Result.push_back(Entry.Class.MetaObject);
+        return Result;
+    };
+    using TClasses = std::vector<const QMetaObject *>;
+    EXPECT_EQ(Classes(Outer.Components()), TClasses{&QLabel::staticMetaObject});
+    EXPECT_EQ(Classes(Inner.Components()), TClasses{&QWidget::staticMetaObject});
+    EXPECT_EQ(Classes(RegisteredComponents()), TClasses{&QFrame::staticMetaObject});
+    EXPECT_NE(Outer.FindComponent(&QLabel::staticMetaObject), nullptr);
+    EXPECT_EQ(Outer.FindComponent(&QWidget::staticMetaObject), nullptr);
+
+    QLabel Label;
+    EXPECT_EQ(Inner.GetComponentEditor(&Label, nullptr)->GetVerbCount(), 2); // via QWidget
+    EXPECT_EQ(Outer.GetComponentEditor(&Label, nullptr)->GetVerbCount(), 0);
     EXPECT_EQ(GetComponentEditor(&Label, nullptr), nullptr);
 }
 

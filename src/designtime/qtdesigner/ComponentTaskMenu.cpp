@@ -7,13 +7,15 @@
 #include <QAction>
 #include <QDesignerFormWindowInterface>
 
-TComponentTaskMenu::TComponentTaskMenu(QWidget *AComponent, QObject *Parent)
-    : QObject(Parent), FComponent(AComponent), FEditAction(new QAction(tr("Edit"), this))
+TComponentTaskMenu::TComponentTaskMenu(std::shared_ptr<const TRegistry> ARegistry,
+                                       QWidget *AComponent, QObject *Parent)
+    : QObject(Parent), FRegistry(std::move(ARegistry)), FComponent(AComponent),
+      FEditAction(new QAction(tr("Edit"), this))
 {
     connect(FEditAction, &QAction::triggered, this,
             [this] { RunEditor([](TComponentEditor &Editor) { Editor.Edit(); }); });
     // An editor keeps no state, so one made now tells the verbs of every later one.
-    const auto Editor = GetComponentEditor(AComponent, nullptr);
+    const auto Editor = FRegistry->GetComponentEditor(AComponent, nullptr);
     const int Count = Editor != nullptr ? Editor->GetVerbCount() : 0;
     for (int Index = 0; Index < Count; ++Index) {
         auto *Action = new QAction(Editor->GetVerb(Index), this);
@@ -38,9 +40,11 @@ void TComponentTaskMenu::RunEditor(const std::function<void(TComponentEditor &)>
 {
     if (FComponent == nullptr)
         return;
+    const TRegisteredComponent *Entry = FRegistry->FindComponent(FComponent->metaObject());
     auto Designer = std::make_shared<TFormWindowDesigner>(
-        QDesignerFormWindowInterface::findFormWindow(FComponent), FComponent);
-    if (auto Editor = GetComponentEditor(FComponent, Designer)) {
+        QDesignerFormWindowInterface::findFormWindow(FComponent), FComponent,
+        Entry != nullptr ? &Entry->Class : nullptr);
+    if (auto Editor = FRegistry->GetComponentEditor(FComponent, Designer)) {
         Run(*Editor);
         // The dialogs an editor opens may still hold the designer until they are destroyed;
         // what they changed up to here is one undo step.
@@ -48,8 +52,9 @@ void TComponentTaskMenu::RunEditor(const std::function<void(TComponentEditor &)>
     }
 }
 
-TComponentTaskMenuFactory::TComponentTaskMenuFactory(QExtensionManager *Parent)
-    : QExtensionFactory(Parent)
+TComponentTaskMenuFactory::TComponentTaskMenuFactory(std::shared_ptr<const TRegistry> ARegistry,
+                                                     QExtensionManager *Parent)
+    : QExtensionFactory(Parent), FRegistry(std::move(ARegistry))
 {
 }
 
@@ -58,7 +63,7 @@ QObject *TComponentTaskMenuFactory::createExtension(QObject *Object, const QStri
 {
     auto *Component = qobject_cast<QWidget *>(Object);
     if (Component == nullptr || Iid != Q_TYPEID(QDesignerTaskMenuExtension) ||
-        FindComponentEditor(Component->metaObject()) == nullptr)
+        FRegistry->FindComponentEditor(Component->metaObject()) == nullptr)
         return nullptr;
-    return new TComponentTaskMenu(Component, Parent);
+    return new TComponentTaskMenu(FRegistry, Component, Parent);
 }

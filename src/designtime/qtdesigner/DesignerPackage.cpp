@@ -7,20 +7,25 @@
 #include <QIcon>
 #include <QMetaClassInfo>
 #include <QPointer>
+#include <QSet>
 #include <memory>
+#include <utility>
 
 namespace {
 
-// Designer may run several form editors in one process; each gets the factory once.
-void AddTaskMenus(QDesignerFormEditorInterface *Core)
+// Designer may run several form editors in one process; each gets the factory of each
+// package's registry once.
+void AddTaskMenus(QDesignerFormEditorInterface *Core, std::shared_ptr<const TRegistry> Registry)
 {
-    static QSet<QExtensionManager *> Served;
+    using TServed = std::pair<QExtensionManager *, const TRegistry *>;
+    static QSet<TServed> Served;
     QExtensionManager *Manager = Core->extensionManager();
-    if (Manager == nullptr || Served.contains(Manager))
+    const TServed Key{Manager, Registry.get()};
+    if (Manager == nullptr || Served.contains(Key))
         return;
-    Served.insert(Manager);
-    QObject::connect(Manager, &QObject::destroyed, [Manager] { Served.remove(Manager); });
-    Manager->registerExtensions(new TComponentTaskMenuFactory(Manager),
+    Served.insert(Key);
+    QObject::connect(Manager, &QObject::destroyed, [Key] { Served.remove(Key); });
+    Manager->registerExtensions(new TComponentTaskMenuFactory(std::move(Registry), Manager),
                                 Q_TYPEID(QDesignerTaskMenuExtension));
 }
 
@@ -37,10 +42,38 @@ QString UnitName(const TRegisteredComponent &Component)
     return Info >= 0 ? QString::fromLatin1(Class->classInfo(Info).value()) : ClassName(Component);
 }
 
+const TComponentHelp *Help(const TRegisteredComponent &Component)
+{
+    return Component.Class.Help;
+}
+
+QString Escaped(const char *Utf8)
+{
+    return QString::fromUtf8(Utf8).toHtmlEscaped();
+}
+
+// The tool tips of the class's properties, as Designer reads them from a widget's description.
+QString PropertySpecifications(const TRegisteredComponent &Component)
+{
+    const TComponentHelp *ClassHelp = Help(Component);
+    if (ClassHelp == nullptr || ClassHelp->Properties.empty())
+        return {};
+    QString Tips;
+    for (const TPropertyHint &Hint : ClassHelp->Properties)
+        if (Hint.Property != nullptr && Hint.Text != nullptr)
+            Tips += QStringLiteral("<tooltip name=\"%1\">%2</tooltip>")
+                        .arg(Escaped(Hint.Property), Escaped(Hint.Text));
+    return QStringLiteral("<customwidgets><customwidget><class>%1</class>"
+                          "<propertyspecifications>%2</propertyspecifications>"
+                          "</customwidget></customwidgets>")
+        .arg(ClassName(Component), Tips);
+}
+
 } // namespace
 
-TComponentWidget::TComponentWidget(TRegisteredComponent AComponent, QObject *Parent)
-    : QObject(Parent), FComponent(std::move(AComponent))
+TComponentWidget::TComponentWidget(std::shared_ptr<const TRegistry> ARegistry,
+                                   TRegisteredComponent AComponent, QObject *Parent)
+    : QObject(Parent), FRegistry(std::move(ARegistry)), FComponent(std::move(AComponent))
 {
 }
 
@@ -56,12 +89,17 @@ QString TComponentWidget::group() const
 
 QString TComponentWidget::toolTip() const
 {
-    return name();
+    const TComponentHelp *ClassHelp = Help(FComponent);
+    return ClassHelp != nullptr && ClassHelp->Hint != nullptr ? QString::fromUtf8(ClassHelp->Hint)
+                                                              : name();
 }
 
 QString TComponentWidget::whatsThis() const
 {
-    return name();
+    const TComponentHelp *ClassHelp = Help(FComponent);
+    return ClassHelp != nullptr && ClassHelp->WhatsThis != nullptr
+               ? QString::fromUtf8(ClassHelp->WhatsThis)
+               : toolTip();
 }
 
 QString TComponentWidget::includeFile() const
@@ -83,11 +121,12 @@ void TComponentWidget::initialize(QDesignerFormEditorInterface *Core)
 {
     if (FInitialized || Core == nullptr)
         return;
-    AddTaskMenus(Core);
+    AddTaskMenus(Core, FRegistry);
     FInitialized = true;
 }
 
 // A new instance starts at the class's own size; Designer would otherwise pick its own.
+// Designer takes the property editor's tool tips from the same description.
 QString TComponentWidget::domXml() const
 {
     std::unique_ptr<QWidget> Sample(FComponent.Class.Create(nullptr));
@@ -98,18 +137,22 @@ QString TComponentWidget::domXml() const
     return QStringLiteral("<ui language=\"c++\"><widget class=\"%1\" name=\"%2\">"
                           "<property name=\"geometry\"><rect><x>0</x><y>0</y>"
                           "<width>%3</width><height>%4</height></rect></property>"
-                          "</widget></ui>")
+                          "</widget>%5</ui>")
         .arg(Name, Object)
         .arg(Sample->width())
-        .arg(Sample->height());
+        .arg(Sample->height())
+        .arg(PropertySpecifications(FComponent));
 }
 
-TDesignerPackage::TDesignerPackage(void (*Register)(), QObject *Parent) : QObject(Parent)
+TDesignerPackage::TDesignerPackage(void (*Register)(), QObject *Parent)
+    : QObject(Parent), FRegistry(std::make_shared<TRegistry>())
 {
-    if (Register != nullptr)
+    if (Register != nullptr) {
+        const TRegistrationScope Scope(*FRegistry);
         Register();
-    for (const TRegisteredComponent &Component : RegisteredComponents())
-        FWidgets.append(new TComponentWidget(Component, this));
+    }
+    for (const TRegisteredComponent &Component : FRegistry->Components())
+        FWidgets.append(new TComponentWidget(FRegistry, Component, this));
 }
 
 QList<QDesignerCustomWidgetInterface *> TDesignerPackage::customWidgets() const
