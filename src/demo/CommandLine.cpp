@@ -10,11 +10,28 @@ TCommandLine Failure(const QString &Error)
     return Result;
 }
 
+// The value of an option given as "--name VALUE" or "--name=VALUE" at Arguments[I], which moves
+// on past it; false when Arguments[I] is another option.
+bool OptionValue(const QStringList &Arguments, qsizetype &I, QLatin1String Name, QString &Value)
+{
+    const QString &Arg = Arguments[I];
+    if (Arg == Name) {
+        Value = ++I < Arguments.size() ? Arguments[I] : QString();
+        return true;
+    }
+    if (Arg.startsWith(Name + QLatin1Char('='))) {
+        Value = Arg.mid(Name.size() + 1);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TCommandLine ParseCommandLine(const QStringList &Arguments)
 {
     TCommandLine Result;
+    bool Scaled = false;
     for (qsizetype I = 0; I < Arguments.size(); ++I) {
         const QString &Arg = Arguments[I];
         if (Arg == QLatin1String("--help") || Arg == QLatin1String("-h")) {
@@ -25,36 +42,45 @@ TCommandLine ParseCommandLine(const QStringList &Arguments)
             Result.Action = TCommandLine::caVersion;
             return Result;
         }
-        QString File;
-        if (Arg == QLatin1String("--screenshot")) {
-            if (++I == Arguments.size())
-                return Failure(QStringLiteral("--screenshot needs a file name"));
-            File = Arguments[I];
-        } else if (Arg.startsWith(QLatin1String("--screenshot="))) {
-            File = Arg.mid(qsizetype(sizeof("--screenshot=") - 1));
-        } else if (Arg.startsWith(QLatin1Char('-'))) {
-            return Failure(QStringLiteral("unknown option '%1'").arg(Arg));
-        } else {
+        QString Value;
+        if (OptionValue(Arguments, I, QLatin1String("--scale"), Value)) {
+            bool Number = false;
+            const double Scale = Value.toDouble(&Number);
+            if (!Number || !(Scale >= MinScale && Scale <= MaxScale))
+                return Failure(QStringLiteral("--scale needs a number from %1 to %2")
+                                   .arg(MinScale)
+                                   .arg(MaxScale));
+            if (Scaled)
+                return Failure(QStringLiteral("--scale given more than once"));
+            Scaled = true;
+            Result.Scale = Scale;
+            continue;
+        }
+        if (!OptionValue(Arguments, I, QLatin1String("--screenshot"), Value)) {
+            if (Arg.startsWith(QLatin1Char('-')))
+                return Failure(QStringLiteral("unknown option '%1'").arg(Arg));
             return Failure(QStringLiteral("unexpected argument '%1'").arg(Arg));
         }
-        if (File.isEmpty())
+        if (Value.isEmpty())
             return Failure(QStringLiteral("--screenshot needs a file name"));
         // Only one picture is taken; a second file name would be silently ignored.
         if (Result.Action == TCommandLine::caScreenshot)
             return Failure(QStringLiteral("--screenshot given more than once"));
         Result.Action = TCommandLine::caScreenshot;
-        Result.ScreenshotFile = File;
+        Result.ScreenshotFile = Value;
     }
     return Result;
 }
 
 QString Usage(const QString &Program)
 {
-    return QStringLiteral("Usage: %1 [--screenshot FILE.png | --version | --help]\n"
+    return QStringLiteral("Usage: %1 [--screenshot FILE.png] [--scale D] | --version | --help\n"
                           "Shows the Orvel Gradient Control demonstration window.\n"
                           "\n"
                           "  --screenshot FILE.png  save the window's client area (535 x 374) as\n"
                           "                         a PNG image and exit; needs no display\n"
+                          "  --scale D              paint at D device pixels per window pixel,\n"
+                          "                         D from 1 to 4 (a screenshot D times the size)\n"
                           "  --version              print the product name and version\n"
                           "  -h, --help             print this help\n")
         .arg(Program);

@@ -8,12 +8,18 @@ struct TCommandLine {
     enum TAction { caWindow, caScreenshot, caVersion, caHelp, caError };
     TAction Action = caWindow;
     QString ScreenshotFile; // for caScreenshot
+    double Scale = 1;       // device pixels per window pixel (--scale)
     QString Error;          // for caError: what was wrong
 };
 
+// The device pixel ratios --scale takes.
+inline constexpr double MinScale = 1;
+inline constexpr double MaxScale = 4;
+
 // Reads the arguments after the program name. Options: --screenshot FILE (or
-// --screenshot=FILE), at most once, --version, --help (or -h). The first option that ends the
-// run decides; anything else is an error.
+// --screenshot=FILE) and --scale D (or --scale=D, D from MinScale to MaxScale), each at most
+// once, --version, --help (or -h). The first option that ends the run decides; anything else is
+// an error.
 [[nodiscard]] TCommandLine ParseCommandLine(const QStringList &Arguments);
 
 // The usage text, ending in a newline.

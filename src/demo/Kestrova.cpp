@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -61,11 +62,14 @@ bool WritePng(const QImage &Image, const QString &File)
     return Writer.write(Image) && Out.commit();
 }
 
-// Renders the form's client area, at one image pixel per form pixel whatever the screen's
-// scaling, and saves it as PNG.
-int SaveScreenshot(TMainForm &Form, const QString &File)
+// Renders the form's client area at Scale image pixels per form pixel, whatever the screen's
+// scaling, as a screen of that device pixel ratio shows it, and saves it as PNG.
+int SaveScreenshot(TMainForm &Form, const QString &File, double Scale)
 {
-    QImage Image(Form.size(), QImage::Format_RGB32);
+    QImage Image(static_cast<int>(std::floor(Form.width() * Scale + 0.5)),
+                 static_cast<int>(std::floor(Form.height() * Scale + 0.5)),
+                 QImage::Format_RGB32);
+    Image.setDevicePixelRatio(Scale);
     Image.fill(Qt::black);
     Form.render(&Image);
     if (!WritePng(Image, File)) {
@@ -78,11 +82,14 @@ int SaveScreenshot(TMainForm &Form, const QString &File)
 
 int Run(int Argc, char **Argv, const TCommandLine &Command)
 {
+    // On screen the window is scaled as a high-DPI screen would scale it.
+    if (Command.Action == TCommandLine::caWindow && Command.Scale != 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(Command.Scale));
     QApplication App(Argc, Argv);
     InitApplication(App);
     TMainForm MainForm;
     if (Command.Action == TCommandLine::caScreenshot)
-        return SaveScreenshot(MainForm, Command.ScreenshotFile);
+        return SaveScreenshot(MainForm, Command.ScreenshotFile, Command.Scale);
     MainForm.show();
     return App.exec();
 }

@@ -106,6 +106,37 @@ TEST_F(ScreenshotTest, IsTheClientAreaSavedWithoutADisplay)
     EXPECT_EQ(Shot.size(), QSize(535, 374));
 }
 
+struct TScaleCase {
+    const char *Scale;
+    QSize Size;
+};
+
+class ScaledScreenshotTest : public ::testing::TestWithParam<TScaleCase> {};
+
+// At a device pixel ratio above 1 the window is painted at the device's resolution: an image
+// that many times the size, not the picture of ratio 1 with each pixel repeated.
+TEST_P(ScaledScreenshotTest, IsPaintedAtTheDeviceResolution)
+{
+    QTemporaryDir Dir;
+    const QString File = Dir.filePath("scaled.png");
+    const TRun Scaled = RunKestrova({"--screenshot", File, "--scale", GetParam().Scale});
+    ASSERT_EQ(Scaled.ExitCode, 0) << Scaled.Err.toStdString();
+    const QImage Shot = QImage(File).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(Shot.size(), GetParam().Size);
+    if (GetParam().Size != QSize(1070, 748))
+        return;
+    int Sharp = 0;
+    for (int Y = 0; Y + 1 < Shot.height(); Y += 2)
+        for (int X = 0; X + 1 < Shot.width(); X += 2)
+            Sharp += Shot.pixel(X, Y) != Shot.pixel(X + 1, Y + 1);
+    EXPECT_GT(Sharp, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kestrova, ScaledScreenshotTest,
+                         ::testing::Values(TScaleCase{"2", {1070, 748}},
+                                           TScaleCase{"1.5", {803, 561}}),
+                         [](const auto &Info) { return Info.index == 0 ? "Two" : "OneAndAHalf"; });
+
 TEST_F(ScreenshotTest, HeaderRunsFromBlueToBlackLeftToRight)
 {
     ASSERT_FALSE(Shot.isNull());

@@ -118,6 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--screenshot", "OUT/a.png", "--screenshot", "OUT/b.png"},
                  2,
                  "--screenshot given more than once"},
+        TBadCase{"ScaleNotANumber",
+                 {"--screenshot", "OUT/a.png", "--scale", "two"},
+                 2,
+                 "--scale needs a number from 1 to 4"},
+        TBadCase{"ScaleMissing", {"--screenshot", "OUT/a.png", "--scale"}, 2, "--scale needs"},
+        TBadCase{
+            "ScaleOutOfRange", {"--scale=4.5", "--screenshot", "OUT/a.png"}, 2, "--scale needs"},
+        TBadCase{"ScaleNegative", {"--scale=-2", "--screenshot", "OUT/a.png"}, 2, "--scale needs"},
+        TBadCase{"TwoScales",
+                 {"--scale", "2", "--screenshot", "OUT/a.png", "--scale=2"},
+                 2,
+                 "--scale given more than once"},
         TBadCase{"FolderAsFile", {"--screenshot", "OUT"}, 1, "cannot write the screenshot"},
         TBadCase{
             "MissingFolder", {"--screenshot", "OUT/none/k.png"}, 1, "cannot write the screenshot"}),
