@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools designer-qt6 qt6-tools-private-dev qt6-base-private-dev
-    libqt6opengl6-dev libxkbcommon-dev libgl-dev
+    libqt6opengl6-dev libxkbcommon-dev libgl-dev libxcb1-dev
+    xvfb xauth
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-liberation fonts-dejavu-core

@@ -5,6 +5,7 @@
 #include "DesignResources.h"
 #include "DesignerPackage.h"
 #include "GradReg.h"
+#include "Palette.h"
 
 class TTarvikPackage : public TDesignerPackage {
     Q_OBJECT
@@ -21,5 +22,13 @@ private:
         Register();
     }
 };
+
+// The package carries its own copy of the graphics layer, hidden from the process that loads
+// it, so the palette handles of the gradients on Designer's forms are counted only in here.
+// Tests of whole Designer sessions read the count through this entry point.
+extern "C" Q_DECL_EXPORT std::size_t TarvikLivePaletteCount()
+{
+    return LivePaletteCount();
+}
 
 #include "Tarvik.moc"

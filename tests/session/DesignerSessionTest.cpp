@@ -1,0 +1,95 @@
+// Random Designer sessions with the package: a bounded run for every build, a longer one on
+// request, and the sessions that once found a fault, kept as they were found.
+//
+// ORVEL_SESSION_SEED=N    first seed (default 1); the sessions use N, N+1, ...
+// ORVEL_SESSION_SESSIONS  number of sessions (default 3)
+// ORVEL_SESSION_OPS       operations per session (default 120)
+// ORVEL_SESSION_SECONDS   keep starting sessions until this many seconds have passed
+// ORVEL_SESSION_TRACE     print every operation as it runs (for a replay that crashes)
+
+#include "DesignerSession.h"
+#include "DesignerHost.h"
+
+#include <QElapsedTimer>
+#include <QLibrary>
+#include <gtest/gtest.h>
+#include <iostream>
+
+namespace {
+
+using TLiveCount = std::size_t (*)();
+
+std::uint64_t Setting(const char *Name, std::uint64_t Default)
+{
+    bool Ok = false;
+    const std::uint64_t Value = qEnvironmentVariable(Name).toULongLong(&Ok);
+    return Ok ? Value : Default;
+}
+
+class DesignerSessionTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Host = new TDesignerHost;
+        // Designer has loaded the package already; this only finds the count inside it.
+        Package = new QLibrary(QStringLiteral(TARVIK_PLUGIN_FILE));
+        LiveCount = reinterpret_cast<TLiveCount>(Package->resolve("TarvikLivePaletteCount"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete Host;
+        Host = nullptr;
+        delete Package;
+        Package = nullptr;
+    }
+
+    void SetUp() override { ASSERT_NE(LiveCount, nullptr) << "the package counts no palettes"; }
+
+    // Runs one session to its end; a failure reports the seed and the last operations.
+    static void RunSession(std::uint64_t Seed, int Operations, std::set<std::size_t> *States,
+                           int *Done = nullptr)
+    {
+        TDesignerSession Session(*Host, Seed, LiveCount);
+        for (int Index = 0; Index < Operations && Session.Step(); ++Index) {
+        }
+        Session.Finish();
+        EXPECT_FALSE(Session.Failed()) << Session.Report();
+        if (States != nullptr)
+            States->insert(Session.States().begin(), Session.States().end());
+        if (Done != nullptr)
+            *Done += Session.Operations();
+    }
+
+    static TDesignerHost *Host;
+    static QLibrary *Package;
+    static TLiveCount LiveCount;
+};
+
+TDesignerHost *DesignerSessionTest::Host = nullptr;
+QLibrary *DesignerSessionTest::Package = nullptr;
+TLiveCount DesignerSessionTest::LiveCount = nullptr;
+
+TEST_F(DesignerSessionTest, RandomSessionsLoseNothing)
+{
+    const std::uint64_t First = Setting("ORVEL_SESSION_SEED", 1);
+    const std::uint64_t Sessions = Setting("ORVEL_SESSION_SESSIONS", 3);
+    const int Operations = static_cast<int>(Setting("ORVEL_SESSION_OPS", 120));
+    const std::uint64_t Seconds = Setting("ORVEL_SESSION_SECONDS", 0);
+    QElapsedTimer Clock;
+    Clock.start();
+    std::set<std::size_t> States;
+    int Done = 0;
+    std::uint64_t Seed = First;
+    for (; Seed < First + Sessions || Clock.elapsed() < static_cast<qint64>(Seconds) * 1000;
+         ++Seed) {
+        RunSession(Seed, Operations, &States, &Done);
+        if (HasFailure())
+            break;
+    }
+    std::cout << "sessions " << Seed - First + (HasFailure() ? 1 : 0) << " (seeds " << First << ".."
+              << Seed - (HasFailure() ? 0 : 1) << "), operations " << Done
+              << ", distinct form texts " << States.size() << ", seconds "
+              << Clock.elapsed() / 1000.0 << "\n";
+}
+
+} // namespace

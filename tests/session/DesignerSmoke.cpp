@@ -1,0 +1,202 @@
+// One run of the real Qt Designer program with the package, on the X display in DISPLAY (an
+// Xvfb server): Designer opens a form with three gradients, shows them, and is then asked to
+// quit through its main window's close box, as a window manager asks. The run passes when
+// Designer shows the gradients' solid borders, quits by itself with exit code 0, and printed
+// nothing about the package or its plug-in.
+//
+// designer_smoke DESIGNER PLUGIN_ROOT FORM.ui [SCREENSHOT.png]
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+
+namespace {
+
+struct TX11 {
+    xcb_connection_t *Connection = nullptr;
+    xcb_screen_t *Screen = nullptr;
+
+    xcb_atom_t Atom(const char *Name) const
+    {
+        xcb_intern_atom_reply_t *Reply = xcb_intern_atom_reply(
+            Connection, xcb_intern_atom(Connection, 0, static_cast<uint16_t>(strlen(Name)), Name),
+            nullptr);
+        const xcb_atom_t Result = Reply != nullptr ? Reply->atom : XCB_ATOM_NONE;
+        free(Reply);
+        return Result;
+    }
+
+    QString Title(xcb_window_t Window) const
+    {
+        const xcb_atom_t NetName = Atom("_NET_WM_NAME");
+        for (xcb_atom_t Property : {NetName, static_cast<xcb_atom_t>(XCB_ATOM_WM_NAME)}) {
+            xcb_get_property_reply_t *Reply =
+                xcb_get_property_reply(Connection,
+                                       xcb_get_property(Connection, 0, Window, Property,
+                                                        XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                                       nullptr);
+            QString Text;
+            if (Reply != nullptr && xcb_get_property_value_length(Reply) > 0)
+                Text = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(Reply)),
+                                         xcb_get_property_value_length(Reply));
+            free(Reply);
+            if (!Text.isEmpty())
+                return Text;
+        }
+        return {};
+    }
+
+    // Mapped top-level windows with their titles (no window manager: children of the root).
+    QList<QPair<xcb_window_t, QString>> Windows() const
+    {
+        QList<QPair<xcb_window_t, QString>> Result;
+        xcb_query_tree_reply_t *Tree =
+            xcb_query_tree_reply(Connection, xcb_query_tree(Connection, Screen->root), nullptr);
+        if (Tree == nullptr)
+            return Result;
+        const xcb_window_t *Children = xcb_query_tree_children(Tree);
+        for (int Index = 0; Index < xcb_query_tree_children_length(Tree); ++Index) {
+            xcb_get_window_attributes_reply_t *Attributes = xcb_get_window_attributes_reply(
+                Connection, xcb_get_window_attributes(Connection, Children[Index]), nullptr);
+            const bool Mapped =
+                Attributes != nullptr && Attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            free(Attributes);
+            if (Mapped)
+                Result.append({Children[Index], Title(Children[Index])});
+        }
+        free(Tree);
+        return Result;
+    }
+
+    void AskToClose(xcb_window_t Window) const
+    {
+        xcb_client_message_event_t Event{};
+        Event.response_type = XCB_CLIENT_MESSAGE;
+        Event.format = 32;
+        Event.window = Window;
+        Event.type = Atom("WM_PROTOCOLS");
+        Event.data.data32[0] = Atom("WM_DELETE_WINDOW");
+        Event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(Connection, 0, Window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char *>(&Event));
+        xcb_flush(Connection);
+    }
+
+    QImage Grab() const
+    {
+        xcb_get_image_reply_t *Reply = xcb_get_image_reply(
+            Connection,
+            xcb_get_image(Connection, XCB_IMAGE_FORMAT_Z_PIXMAP, Screen->root, 0, 0,
+                          Screen->width_in_pixels, Screen->height_in_pixels, ~0u),
+            nullptr);
+        if (Reply == nullptr || Reply->depth != 24)
+            return {};
+        const QImage Image(xcb_get_image_data(Reply), Screen->width_in_pixels,
+                           Screen->height_in_pixels, QImage::Format_RGB32);
+        QImage Copy = Image.copy();
+        free(Reply);
+        return Copy;
+    }
+};
+
+int Fail(const char *Message)
+{
+    fprintf(stderr, "designer_smoke: %s\n", Message);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication App(argc, argv);
+    const QStringList Args = App.arguments();
+    if (Args.size() < 4)
+        return Fail("usage: designer_smoke DESIGNER PLUGIN_ROOT FORM.ui [SCREENSHOT.png]");
+    TX11 X;
+    X.Connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(X.Connection))
+        return Fail("no X display");
+    X.Screen = xcb_setup_roots_iterator(xcb_get_setup(X.Connection)).data;
+
+    // A fresh home, so that no earlier settings of Designer's change what it shows.
+    QTemporaryDir Home;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.insert("HOME", Home.path());
+    Environment.insert("XDG_CONFIG_HOME", Home.path() + "/config");
+    Environment.insert("XDG_RUNTIME_DIR", Home.path());
+    Environment.insert("QT_PLUGIN_PATH", Args[2]);
+    Environment.insert("QT_QPA_PLATFORM", "xcb");
+    Environment.remove("QT_DEBUG_PLUGINS");
+    QProcess Designer;
+    Designer.setProcessEnvironment(Environment);
+    Designer.start(Args[1], {Args[3]});
+    if (!Designer.waitForStarted(10000))
+        return Fail("Designer does not start");
+
+    // Designer's main window and the form window, once both are shown.
+    const QString Form = QFileInfo(Args[3]).fileName();
+    xcb_window_t Main = XCB_WINDOW_NONE;
+    bool FormShown = false;
+    for (int Wait = 0; Wait < 300 && (Main == XCB_WINDOW_NONE || !FormShown); ++Wait) {
+        if (Designer.waitForFinished(100))
+            break;
+        Main = XCB_WINDOW_NONE;
+        for (const auto &[Window, Title] : X.Windows()) {
+            if (Title.endsWith(QLatin1String("Qt Designer")))
+                Main = Window;
+            FormShown = FormShown || Title.contains(Form);
+        }
+    }
+    QString Titles;
+    for (const auto &[Window, Title] : X.Windows())
+        Titles += " [" + Title + "]";
+    fprintf(stderr, "designer_smoke: windows:%s\n", qPrintable(Titles));
+    if (Main == XCB_WINDOW_NONE || !FormShown) {
+        Designer.kill();
+        Designer.waitForFinished();
+        fprintf(stderr, "%s", Designer.readAllStandardError().constData());
+        return Fail("Designer did not show its window and the form");
+    }
+
+    // Let it paint, then look: every gradient has a 20-pixel solid border in its Color1, the
+    // default pure blue, which nothing else in Designer's windows is painted in.
+    QThread::msleep(1500);
+    QCoreApplication::processEvents();
+    const QImage Screen = X.Grab();
+    if (Args.size() > 4)
+        Screen.save(Args[4]);
+    int Blue = 0;
+    for (int Y = 0; Y < Screen.height(); ++Y)
+        for (int Xp = 0; Xp < Screen.width(); ++Xp)
+            Blue += (Screen.pixel(Xp, Y) & 0xFFFFFF) == 0x0000FF;
+    fprintf(stderr, "designer_smoke: %d pixels of the gradients' borders\n", Blue);
+
+    X.AskToClose(Main);
+    const bool Quit = Designer.waitForFinished(20000);
+    if (!Quit)
+        Designer.kill();
+    Designer.waitForFinished();
+    const QString Errors = QString::fromLocal8Bit(Designer.readAllStandardError());
+    fprintf(stderr, "designer_smoke: Designer's messages:\n%s\n", qPrintable(Errors));
+    xcb_disconnect(X.Connection);
+
+    if (!Quit)
+        return Fail("Designer did not quit when its main window was closed");
+    if (Designer.exitStatus() != QProcess::NormalExit || Designer.exitCode() != 0)
+        return Fail("Designer did not exit cleanly");
+    // Three borders of 20 x 120 pixels and more; a form drawn without the package has none.
+    if (Blue < 3 * 20 * 100)
+        return Fail("the gradients were not shown");
+    for (const char *Word : {"Tarvik", "tarvik", "TGradient", "Orvel", "Gradient"})
+        if (Errors.contains(QLatin1String(Word)))
+            return Fail("Designer printed a message about the package");
+    return 0;
+}
