@@ -7,7 +7,6 @@
 // designer_smoke DESIGNER PLUGIN_ROOT FORM.ui [SCREENSHOT.png]
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -28,7 +27,7 @@ struct TX11 {
         xcb_intern_atom_reply_t *Reply = xcb_intern_atom_reply(
             Connection, xcb_intern_atom(Connection, 0, static_cast<uint16_t>(strlen(Name)), Name),
             nullptr);
-        const xcb_atom_t Result = Reply != nullptr ? Reply->atom : XCB_ATOM_NONE;
+        const xcb_atom_t Result = Reply != nullptr ? Reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         free(Reply);
         return Result;
     }
@@ -141,42 +140,43 @@ int main(int argc, char **argv)
     if (!Designer.waitForStarted(10000))
         return Fail("Designer does not start");
 
-    // Designer's main window and the form window, once both are shown.
-    const QString Form = QFileInfo(Args[3]).fileName();
+    // Designer's main window (its forms are shown inside it, or as windows of their own).
     xcb_window_t Main = XCB_WINDOW_NONE;
-    bool FormShown = false;
-    for (int Wait = 0; Wait < 300 && (Main == XCB_WINDOW_NONE || !FormShown); ++Wait) {
+    for (int Wait = 0; Wait < 300 && Main == XCB_WINDOW_NONE; ++Wait) {
         if (Designer.waitForFinished(100))
             break;
-        Main = XCB_WINDOW_NONE;
-        for (const auto &[Window, Title] : X.Windows()) {
+        for (const auto &[Window, Title] : X.Windows())
             if (Title.endsWith(QLatin1String("Qt Designer")))
                 Main = Window;
-            FormShown = FormShown || Title.contains(Form);
-        }
     }
     QString Titles;
     for (const auto &[Window, Title] : X.Windows())
         Titles += " [" + Title + "]";
     fprintf(stderr, "designer_smoke: windows:%s\n", qPrintable(Titles));
-    if (Main == XCB_WINDOW_NONE || !FormShown) {
+    if (Main == XCB_WINDOW_NONE) {
         Designer.kill();
         Designer.waitForFinished();
         fprintf(stderr, "%s", Designer.readAllStandardError().constData());
-        return Fail("Designer did not show its window and the form");
+        return Fail("Designer did not show its main window");
     }
 
-    // Let it paint, then look: every gradient has a 20-pixel solid border in its Color1, the
-    // default pure blue, which nothing else in Designer's windows is painted in.
-    QThread::msleep(1500);
-    QCoreApplication::processEvents();
-    const QImage Screen = X.Grab();
+    // Every gradient has a 20-pixel solid border in its Color1, the default pure blue, which
+    // nothing else in Designer's windows is painted in. The form's area may show only part of
+    // the form, but at least one border of 20 x 120 pixels; a form drawn without the package
+    // shows none.
+    const int Shown = 20 * 100;
+    int Blue = 0;
+    QImage Screen;
+    for (int Wait = 0; Wait < 40 && Blue < Shown; ++Wait) {
+        QThread::msleep(500);
+        Screen = X.Grab();
+        Blue = 0;
+        for (int Y = 0; Y < Screen.height(); ++Y)
+            for (int Xp = 0; Xp < Screen.width(); ++Xp)
+                Blue += (Screen.pixel(Xp, Y) & 0xFFFFFF) == 0x0000FF;
+    }
     if (Args.size() > 4)
         Screen.save(Args[4]);
-    int Blue = 0;
-    for (int Y = 0; Y < Screen.height(); ++Y)
-        for (int Xp = 0; Xp < Screen.width(); ++Xp)
-            Blue += (Screen.pixel(Xp, Y) & 0xFFFFFF) == 0x0000FF;
     fprintf(stderr, "designer_smoke: %d pixels of the gradients' borders\n", Blue);
 
     X.AskToClose(Main);
@@ -192,8 +192,7 @@ int main(int argc, char **argv)
         return Fail("Designer did not quit when its main window was closed");
     if (Designer.exitStatus() != QProcess::NormalExit || Designer.exitCode() != 0)
         return Fail("Designer did not exit cleanly");
-    // Three borders of 20 x 120 pixels and more; a form drawn without the package has none.
-    if (Blue < 3 * 20 * 100)
+    if (Blue < Shown)
         return Fail("the gradients were not shown");
     for (const char *Word : {"Tarvik", "tarvik", "TGradient", "Orvel", "Gradient"})
         if (Errors.contains(QLatin1String(Word)))
