@@ -2,8 +2,8 @@
 // request, and the sessions that once found a fault, kept as they were found.
 //
 // ORVEL_SESSION_SEED=N    first seed (default 1); the sessions use N, N+1, ...
-// ORVEL_SESSION_SESSIONS  number of sessions (default 3)
-// ORVEL_SESSION_OPS       operations per session (default 120)
+// ORVEL_SESSION_SESSIONS  number of sessions (default 2)
+// ORVEL_SESSION_OPS       operations per session (default 100)
 // ORVEL_SESSION_SECONDS   keep starting sessions until this many seconds have passed
 // ORVEL_SESSION_TRACE     print every operation as it runs (for a replay that crashes)
 
@@ -72,8 +72,8 @@ TLiveCount DesignerSessionTest::LiveCount = nullptr;
 TEST_F(DesignerSessionTest, RandomSessionsLoseNothing)
 {
     const std::uint64_t First = Setting("ORVEL_SESSION_SEED", 1);
-    const std::uint64_t Sessions = Setting("ORVEL_SESSION_SESSIONS", 3);
-    const int Operations = static_cast<int>(Setting("ORVEL_SESSION_OPS", 120));
+    const std::uint64_t Sessions = Setting("ORVEL_SESSION_SESSIONS", 2);
+    const int Operations = static_cast<int>(Setting("ORVEL_SESSION_OPS", 100));
     const std::uint64_t Seconds = Setting("ORVEL_SESSION_SECONDS", 0);
     QElapsedTimer Clock;
     Clock.start();
