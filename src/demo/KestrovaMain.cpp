@@ -1,6 +1,6 @@
 #include "KestrovaMain.h"
 
-TMainForm::TMainForm(QWidget *AOwner) : TWindowForm(AOwner)
+TMainForm::TMainForm(QWidget *AOwner) : TForm(AOwner)
 {
     setupUi(this);
     DoCreate();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "WindowForm.h"
+#include "Form.h"
 #include "ui_KestrovaMain.h"
 
 // The demonstration window. Everything it shows comes from its form description
 // (KestrovaMain.ui); each child is a public field named as in the description.
-class TMainForm : public TWindowForm, public Ui::TMainForm {
+class TMainForm : public TForm, public Ui::TMainForm {
     Q_OBJECT
 
 public:

@@ -10,9 +10,8 @@ TAboutForm::TAboutForm(QWidget *AOwner) : TForm(AOwner), FUi(std::make_unique<Ui
 {
     InitDesignResources();
     FUi->setupUi(this);
-    // 8 pt text at 96 pixels per inch; the captions are a pixel smaller than 10 pt so that the
-    // product name fits its label with the fonts of every platform.
-    ApplyFontHeight(this, -11);
+    // The captions are a pixel smaller than 10 pt at 96 pixels per inch so that the product
+    // name fits its label with the fonts of every platform.
     ApplyFontHeight(FUi->NameLabel, -12);
     ApplyFontHeight(FUi->CopyrightLabel, -12);
 }

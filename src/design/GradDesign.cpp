@@ -4,7 +4,6 @@
 #include "CheckBox.h"
 #include "DesignResources.h"
 #include "Edit.h"
-#include "Fonts.h"
 #include "GradAbout.h"
 #include "Gradient.h"
 #include "RadioButton.h"
@@ -15,16 +14,57 @@
 #include "UpDown.h"
 #include "ui_GradDesign.h"
 
+#include <algorithm>
 #include <array>
 
 QPointer<TDesignForm> DesignForm;
 
 namespace {
 
-// Indexed by tag; the buttons run circle to rectangle, which is not the order of the shapes.
-constexpr std::array<TGrdShapeType, 7> ShapeByTag = {
-    gsRectangle, gsCircle, gsEllipse, gsRoundSquare, gsRoundRect, gsSquare, gsRectangle};
-constexpr std::array<TGradientType, 4> StyleByTag = {gtRadial, gtRadial, gtLinear, gtBiLinear};
+// The shape buttons, each with the tag it carries in the form description. They run circle to
+// rectangle, which is not the order of TGrdShapeType; Back and Next step through them by tag.
+struct TShapeRow {
+    std::uint8_t Tag;
+    TGrdShapeType Shape;
+    TSpeedButton *Ui::DesignForm::*Button;
+};
+
+constexpr std::array<TShapeRow, 6> ShapeRows = {{
+    {1, gsCircle, &Ui::DesignForm::CircleBtn},
+    {2, gsEllipse, &Ui::DesignForm::EllipseBtn},
+    {3, gsRoundSquare, &Ui::DesignForm::RoundSquareBtn},
+    {4, gsRoundRect, &Ui::DesignForm::RoundRectBtn},
+    {5, gsSquare, &Ui::DesignForm::SquareBtn},
+    {6, gsRectangle, &Ui::DesignForm::RectangleBtn},
+}};
+
+// The style radio buttons, each with its tag.
+struct TStyleRow {
+    std::uint8_t Tag;
+    TGradientType Style;
+    TRadioButton *Ui::DesignForm::*Radio;
+};
+
+constexpr std::array<TStyleRow, 3> StyleRows = {{
+    {1, gtRadial, &Ui::DesignForm::RadialRadio},
+    {2, gtLinear, &Ui::DesignForm::LinearRadio},
+    {3, gtBiLinear, &Ui::DesignForm::BiLinearRadio},
+}};
+
+template <class TRow, std::size_t Count>
+const TRow *RowOfTag(const std::array<TRow, Count> &Rows, int Tag)
+{
+    const auto Found =
+        std::find_if(Rows.begin(), Rows.end(), [Tag](const TRow &Row) { return Row.Tag == Tag; });
+    return Found == Rows.end() ? nullptr : &*Found;
+}
+
+// A number outside the table stands for the last button, the rectangle.
+const TShapeRow &ShapeRowOfNum(int Num)
+{
+    const TShapeRow *Row = RowOfTag(ShapeRows, Num);
+    return Row != nullptr ? *Row : ShapeRows.back();
+}
 
 int TagOf(const QObject *Sender)
 {
@@ -53,8 +93,6 @@ TDesignForm::TDesignForm(QWidget *AOwner) : TForm(AOwner), FUi(std::make_unique<
 {
     InitDesignResources();
     FUi->setupUi(this);
-    // The layout is fixed in pixels for 8 pt text at 96 pixels per inch.
-    ApplyFontHeight(this, -11);
     FUi->R1Track->setFocus();
 }
 
@@ -97,19 +135,13 @@ void TDesignForm::SetupData()
     ShowColorChannels(FBuffer.Color2, FUi->R2ValLabel, FUi->G2ValLabel, FUi->B2ValLabel);
     FUi->Color1Shape->SetBrushColor(FBuffer.Color1);
     FUi->Color2Shape->SetBrushColor(FBuffer.Color2);
-    if (TSpeedButton *Button = ShapeBtnOf(FBuffer.Shape))
-        Button->SetDown(true);
-    switch (FBuffer.Style) {
-    case gtRadial:
-        FUi->RadialRadio->SetChecked(true);
-        break;
-    case gtLinear:
-        FUi->LinearRadio->SetChecked(true);
-        break;
-    case gtBiLinear:
-        FUi->BiLinearRadio->SetChecked(true);
-        break;
-    }
+    // A value outside the tables sets no button down and checks no radio button.
+    for (const TShapeRow &Row : ShapeRows)
+        if (Row.Shape == FBuffer.Shape)
+            (FUi.get()->*Row.Button)->SetDown(true);
+    for (const TStyleRow &Row : StyleRows)
+        if (Row.Style == FBuffer.Style)
+            (FUi.get()->*Row.Radio)->SetChecked(true);
     FUi->FBCheck->SetChecked(FBuffer.FillBackground);
     FUi->AngleUpDown->SetPosition(FBuffer.Angle);
     FUi->PFUpDown->SetPosition(FBuffer.PortionFactor);
@@ -129,25 +161,6 @@ void TDesignForm::ShowChannelValue(int Value, QLabel *Label)
     if (auto *Track = qobject_cast<TTrackBar *>(Label->buddy()))
         Track->SetPosition(Value);
     Label->setText(QString::number(Value));
-}
-
-TSpeedButton *TDesignForm::ShapeBtnOf(TGrdShapeType Shape) const
-{
-    switch (Shape) {
-    case gsRectangle:
-        return FUi->RectangleBtn;
-    case gsSquare:
-        return FUi->SquareBtn;
-    case gsRoundRect:
-        return FUi->RoundRectBtn;
-    case gsRoundSquare:
-        return FUi->RoundSquareBtn;
-    case gsCircle:
-        return FUi->CircleBtn;
-    case gsEllipse:
-        return FUi->EllipseBtn;
-    }
-    return nullptr;
 }
 
 void TDesignForm::UpdateDesigner()
@@ -173,28 +186,24 @@ bool TDesignForm::CanPreview() const
 
 TSpeedButton *TDesignForm::GetShapeBtn(std::uint8_t Num) const
 {
-    switch (Num) {
-    case 1:
-        return FUi->CircleBtn;
-    case 2:
-        return FUi->EllipseBtn;
-    case 3:
-        return FUi->RoundSquareBtn;
-    case 4:
-        return FUi->RoundRectBtn;
-    case 5:
-        return FUi->SquareBtn;
-    default:
-        return FUi->RectangleBtn;
-    }
+    return FUi.get()->*ShapeRowOfNum(Num).Button;
 }
 
 std::uint8_t TDesignForm::GetShapeNum() const
 {
-    for (std::uint8_t Num = 1; Num <= 6; ++Num)
-        if (GetShapeBtn(Num)->Down())
-            return Num;
-    return 6;
+    for (const TShapeRow &Row : ShapeRows)
+        if (GetShapeBtn(Row.Tag)->Down())
+            return Row.Tag;
+    return ShapeRows.back().Tag;
+}
+
+// The first checked radio button's style; with none checked, the last row's.
+TGradientType TDesignForm::CheckedStyle() const
+{
+    for (const TStyleRow &Row : StyleRows)
+        if ((FUi.get()->*Row.Radio)->Checked())
+            return Row.Style;
+    return StyleRows.back().Style;
 }
 
 QLabel *TDesignForm::ValueLabelOfTag(int Tag) const
@@ -274,20 +283,22 @@ void TDesignForm::ShapeChange(QObject *Sender)
 {
     if (!CanPreview())
         return;
-    const int Tag = TagOf(Sender);
-    if (Tag < 1 || Tag > 6)
+    const TShapeRow *Row = RowOfTag(ShapeRows, TagOf(Sender));
+    if (Row == nullptr)
         return;
-    FGradient->SetShape(ShapeByTag[Tag]);
+    FGradient->SetShape(Row->Shape);
     UpdateDesigner();
 }
 
 void TDesignForm::BackNextBtnClick(QObject *Sender)
 {
+    // Back (tag 1) and Next step through the buttons and wrap around at either end.
+    constexpr int Last = ShapeRows.size();
     int Num = GetShapeNum();
     if (TagOf(Sender) == 1)
-        Num = Num <= 1 ? 6 : Num - 1;
+        Num = Num <= 1 ? Last : Num - 1;
     else
-        Num = Num >= 6 ? 1 : Num + 1;
+        Num = Num >= Last ? 1 : Num + 1;
     TSpeedButton *Button = GetShapeBtn(static_cast<std::uint8_t>(Num));
     Button->SetDown(true);
     ShapeChange(Button);
@@ -318,10 +329,10 @@ void TDesignForm::StyleRadioClick(QObject *Sender)
 {
     if (!CanPreview())
         return;
-    const int Tag = TagOf(Sender);
-    if (Tag < 1 || Tag > 3)
+    const TStyleRow *Row = RowOfTag(StyleRows, TagOf(Sender));
+    if (Row == nullptr)
         return;
-    FGradient->SetStyle(StyleByTag[Tag]);
+    FGradient->SetStyle(Row->Style);
     UpdateDesigner();
 }
 
@@ -426,10 +437,8 @@ void TDesignForm::FromDsgnToGrad()
         return;
     FGradient->SetColor1(GetDesignerColor1());
     FGradient->SetColor2(GetDesignerColor2());
-    FGradient->SetShape(ShapeByTag[GetShapeNum()]);
-    FGradient->SetStyle(FUi->RadialRadio->Checked()   ? gtRadial
-                        : FUi->LinearRadio->Checked() ? gtLinear
-                                                      : gtBiLinear);
+    FGradient->SetShape(ShapeRowOfNum(GetShapeNum()).Shape);
+    FGradient->SetStyle(CheckedStyle());
     FGradient->SetFillBackground(FUi->FBCheck->Checked());
     FGradient->SetAngle(FUi->AngleUpDown->Position());
     FGradient->SetPortionFactor(FUi->PFUpDown->Position());

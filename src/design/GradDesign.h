@@ -104,7 +104,7 @@ private:
     void CheckRadio(TRadioButton *Radio);
     void ToggleCheckBox(TCheckBox *Box);
     [[nodiscard]] QLabel *ValueLabelOfTag(int Tag) const;
-    [[nodiscard]] TSpeedButton *ShapeBtnOf(TGrdShapeType Shape) const;
+    [[nodiscard]] TGradientType CheckedStyle() const;
 
     std::unique_ptr<Ui::DesignForm> FUi;
     // The control is not owned; the pointer clears itself should the control go first.

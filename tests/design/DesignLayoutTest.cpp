@@ -5,10 +5,12 @@
 #include "UpDown.h"
 
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 TEST(DesignLayoutTest, LayoutStreamsInWithEveryHandlerBound)
 {
@@ -107,24 +109,56 @@ TEST_F(DesignFormTest, FocusStartsOnTheFirstTrackAndTabSkipsSpeedButtons)
 
 struct TAccelCase {
     Qt::Key Key;
+    // The controls focused in turn before the key, the last one holding the focus; empty for the
+    // dialog as it opens.
+    const char *Before;
     const char *Focused;
 };
+
+void PrintTo(const TAccelCase &C, std::ostream *Out)
+{
+    *Out << "Alt+" << QKeySequence(C.Key).toString().toStdString() << " after [" << C.Before
+         << "] focuses " << C.Focused;
+}
 
 class AcceleratorTest : public DesignFormTest, public ::testing::WithParamInterface<TAccelCase> {};
 
 TEST_P(AcceleratorTest, AltKeyFocusesItsControl)
 {
     Bind();
+    const QString Before = QString::fromLatin1(GetParam().Before);
+    for (const QString &Name : Before.split(' ', Qt::SkipEmptyParts)) {
+        QWidget *Control = Ctl(Name.toLatin1().constData());
+        ASSERT_NE(Control, nullptr);
+        Control->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), Control);
+    }
     QTest::keyClick(QApplication::focusWidget(), GetParam().Key, Qt::AltModifier);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), GetParam().Focused);
 }
 
+// The fixture loads gtBiLinear, so BiLinearRadio is the checked style.
 INSTANTIATE_TEST_SUITE_P(
     Keys, AcceleratorTest,
-    ::testing::Values(TAccelCase{Qt::Key_2, "R2Track"}, TAccelCase{Qt::Key_1, "R1Track"},
-                      TAccelCase{Qt::Key_H, "BackBtn"}, TAccelCase{Qt::Key_T, "BiLinearRadio"},
-                      TAccelCase{Qt::Key_D, "RadialRadio"}, TAccelCase{Qt::Key_L, "LinearRadio"},
-                      TAccelCase{Qt::Key_N, "AngleEdit"}, TAccelCase{Qt::Key_P, "PFEdit"},
-                      TAccelCase{Qt::Key_F, "FBCheck"}, TAccelCase{Qt::Key_V, "PreviewBox"}),
-    [](const auto &Info) { return std::string(Info.param.Focused); });
+    ::testing::Values(
+        TAccelCase{Qt::Key_2, "", "R2Track"}, TAccelCase{Qt::Key_1, "", "R1Track"},
+        TAccelCase{Qt::Key_1, "B1Track", "R1Track"},
+        TAccelCase{Qt::Key_1, "G1Track PFEdit", "R1Track"},
+        TAccelCase{Qt::Key_2, "G2Track AngleEdit", "R2Track"},
+        TAccelCase{Qt::Key_2, "B2Track", "R2Track"}, TAccelCase{Qt::Key_H, "", "BackBtn"},
+        TAccelCase{Qt::Key_H, "NextBtn", "BackBtn"},
+        TAccelCase{Qt::Key_H, "NextBtn R1Track", "BackBtn"},
+        TAccelCase{Qt::Key_T, "", "RadialRadio"},
+        TAccelCase{Qt::Key_T, "BiLinearRadio", "RadialRadio"},
+        TAccelCase{Qt::Key_T, "LinearRadio FBCheck", "RadialRadio"},
+        TAccelCase{Qt::Key_D, "", "RadialRadio"}, TAccelCase{Qt::Key_L, "", "LinearRadio"},
+        TAccelCase{Qt::Key_N, "", "AngleEdit"}, TAccelCase{Qt::Key_P, "", "PFEdit"},
+        TAccelCase{Qt::Key_F, "", "FBCheck"}, TAccelCase{Qt::Key_V, "", "PreviewBox"}),
+    [](const auto &Info) {
+        const std::string Before = *Info.param.Before != 0 ? Info.param.Before : "Opened";
+        std::string Name = Before + "_Alt" + QKeySequence(Info.param.Key).toString().toStdString() +
+                           "_" + Info.param.Focused;
+        std::replace(Name.begin(), Name.end(), ' ', '_');
+        return Name;
+    });

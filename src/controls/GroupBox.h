@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QGroupBox>
+
+// A group box whose caption's accelerator puts the focus on the first control of the group in
+// tab order, whichever control of the group had it last and whichever radio button is checked.
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit TGroupBox(QWidget *AOwner = nullptr);
+
+    // Gives the focus to the first control of the group in tab order; does nothing when no
+    // control of the group can take it.
+    void SelectFirst();
+
+protected:
+    bool event(QEvent *Event) override;
+};
