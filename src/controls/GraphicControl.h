@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "OrvelExport.h"
 #include "Palette.h"
 
 #include <QImage>
@@ -16,7 +17,7 @@ using TControlStyle = std::uint32_t;
 // A windowless control: a QWidget without a native window of its own that paints through a
 // TCanvas. Every change of geometry, whoever makes it (code, a layout, Qt Designer), reaches the
 // virtual SetBounds once.
-class TGraphicControl : public QWidget {
+class ORVEL_EXPORT TGraphicControl : public QWidget {
     Q_OBJECT
 
 public:

@@ -2,6 +2,7 @@
 
 #include "BandColors.h"
 #include "FillPrimitives.h"
+#include "GradientPlan.h"
 
 #include <algorithm>
 

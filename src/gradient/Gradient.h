@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GradientPlan.h"
 #include "GradientTypes.h"
 #include "GraphicControl.h"
+#include "OrvelExport.h"
 
 // A windowless control that fills its bounds, or an outline inside them, with a two-colour
 // gradient drawn as flat-coloured bands.
@@ -18,7 +18,7 @@
 //   keeps its value;
 // - PortionFactor and RoundFactor: clamped to 0..255;
 // - Border1 and Border2: negative values become 0.
-class TGradient : public TGraphicControl {
+class ORVEL_EXPORT TGradient : public TGraphicControl {
     Q_OBJECT
     Q_CLASSINFO("Unit", "Gradient")
     Q_PROPERTY(Orvel::TGrdShapeType Shape READ Shape WRITE SetShape)
@@ -82,6 +82,3 @@ private:
     TGradientProps F;
     HPALETTE FPalette = nullptr;
 };
-
-// The plan for the control's current settings and size.
-void CalcGradientPlan(const TGradient &Control, TGradientPlan &Plan);

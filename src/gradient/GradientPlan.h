@@ -47,6 +47,10 @@ struct TGradientPlan {
 void CalcGradientPlan(const TGradientProps &Props, std::int32_t Width, std::int32_t Height,
                       TGradientPlan &Plan);
 
+class TGradient;
+// The plan for a control's current settings and size.
+void CalcGradientPlan(const TGradient &Control, TGradientPlan &Plan);
+
 // The ceiling of X / 2, exact for negative X too.
 [[nodiscard]] constexpr std::int32_t HalfUp(std::int32_t X) noexcept
 {

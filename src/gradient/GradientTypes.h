@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colors.h"
+#include "OrvelExport.h"
 
 #include <QObject>
 #include <cstdint>
@@ -8,7 +9,7 @@
 // The control's enumerations. Their ordinals are compared by order, and they are registered
 // with Qt's meta-object system so that forms and Qt Designer use them by name.
 namespace Orvel {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(ORVEL_EXPORT)
 
 enum TGrdShapeType : std::uint8_t {
     gsRectangle,   // the whole control rectangle

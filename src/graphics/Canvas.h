@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colors.h"
+#include "OrvelExport.h"
 #include "Palette.h"
 
 #include <cstdint>
@@ -69,7 +70,7 @@ enum class TCanvasState : std::uint8_t {
 // integer coordinates, boxes with exclusive right and bottom edges, figures filled with the
 // brush and outlined with the pen. Colours may be plain RGB, palette-relative (drawn by their
 // RGB part) or system colours.
-class TCanvas : public TDeviceContext {
+class ORVEL_EXPORT TCanvas : public TDeviceContext {
 public:
     [[nodiscard]] const TPenState &Pen() const noexcept { return FPen; }
     [[nodiscard]] const TBrushState &Brush() const noexcept { return FBrush; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrvelExport.h"
+
 #include <cstdint>
 
 // The framework's 32-bit colour. A value of 0 or more is a plain RGB value with red in the
@@ -67,4 +69,4 @@ inline constexpr TColor clInfoBk = SystemColor(24);
 // Resolves a system colour to the current colour of the matching role of the application's
 // palette (a fixed classic set when no application object exists); any other value is
 // returned unchanged. An index that names no system colour resolves to black.
-[[nodiscard]] TColor ColorToRGB(TColor Color);
+[[nodiscard]] ORVEL_EXPORT TColor ColorToRGB(TColor Color);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colors.h"
+#include "OrvelExport.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +35,7 @@ using HPALETTE = TPaletteObject *;
 
 // A device context remembers the palette selected into it. Canvases are device contexts; a
 // recording canvas overrides the hooks to log palette traffic.
-class TDeviceContext {
+class ORVEL_EXPORT TDeviceContext {
 public:
     virtual ~TDeviceContext() = default;
 
@@ -63,26 +64,27 @@ inline constexpr std::uint32_t PaletteRelativeFlag = 0x02000000u;
 
 // Returns a new handle, or nullptr when the record is malformed (version other than 0x0300,
 // count outside 1..256) or when creation has been made to fail.
-[[nodiscard]] HPALETTE CreatePalette(const LOGPALETTE *Record);
+[[nodiscard]] ORVEL_EXPORT HPALETTE CreatePalette(const LOGPALETTE *Record);
 
 // Deletes a handle made by CreatePalette. Unknown and null handles are refused with false.
-bool DeleteObject(HPALETTE Palette);
+ORVEL_EXPORT bool DeleteObject(HPALETTE Palette);
 
 // Selects Palette into Dc and returns the palette selected before (nullptr for none).
-HPALETTE SelectPalette(HDC Dc, HPALETTE Palette, bool ForceBackground);
+ORVEL_EXPORT HPALETTE SelectPalette(HDC Dc, HPALETTE Palette, bool ForceBackground);
 
 // Maps the selected palette's entries onto the device; returns how many were mapped.
-unsigned RealizePalette(HDC Dc);
+ORVEL_EXPORT unsigned RealizePalette(HDC Dc);
 
 // Copies up to Count entries from Start into Entries; returns how many were copied
 // (0 for an unknown handle).
-unsigned GetPaletteEntries(HPALETTE Palette, unsigned Start, unsigned Count, PALETTEENTRY *Entries);
+ORVEL_EXPORT unsigned GetPaletteEntries(HPALETTE Palette, unsigned Start, unsigned Count,
+                                        PALETTEENTRY *Entries);
 
 // Number of palette handles created and not yet deleted.
-[[nodiscard]] std::size_t LivePaletteCount();
+[[nodiscard]] ORVEL_EXPORT std::size_t LivePaletteCount();
 
 // Number of palette handles created since the program started.
-[[nodiscard]] std::size_t CreatedPaletteCount();
+[[nodiscard]] ORVEL_EXPORT std::size_t CreatedPaletteCount();
 
 // For tests: while set, every CreatePalette fails.
 void SetCreatePaletteFails(bool Fails);

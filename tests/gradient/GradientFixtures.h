@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Gradient.h"
+#include "GradientPlan.h"
 #include "RecordingCanvas.h"
 
 #include <vector>

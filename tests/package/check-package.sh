@@ -1,11 +1,67 @@
 #!/usr/bin/env bash
-# Installs the control's development files from a build into a scratch prefix, then configures,
-# builds and runs an application that finds them with find_package.
+# Installs the control's development files into a scratch prefix, then configures, builds and
+# runs an application that finds them with find_package and includes <orvel/...>.
+#   check-package.sh static|shared WORK BUILD              installs from BUILD, a build of that kind
+#   check-package.sh static|shared WORK --source SOURCE    first builds the library from SOURCE
+#                                                          in WORK/library (kept for the next run)
 set -euo pipefail
-build_dir=$1
+kind=$1
 work=$2
-rm -rf "$work"
-cmake --install "$build_dir" --prefix "$work/prefix" --component Development >/dev/null
-cmake -S "$(dirname "$0")/consumer" -B "$work/build" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
-cmake --build "$work/build" >/dev/null
-QT_QPA_PLATFORM=offscreen "$work/build/consumer"
+shift 2
+here=$(cd "$(dirname "$0")" && pwd)
+
+fail() {
+    echo "check-package: $kind: $*" >&2
+    exit 1
+}
+
+if [ "$1" = "--source" ]; then
+    build_dir="$work/library"
+    shared=OFF
+    [ "$kind" = shared ] && shared=ON
+    cmake -S "$2" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared \
+        -DORVEL_BUILD_TESTS=OFF -DORVEL_BUILD_BENCH=OFF -DORVEL_BUILD_DESIGNER=OFF >/dev/null
+    cmake --build "$build_dir" --target OrvelGradient >/dev/null
+else
+    build_dir=$1
+fi
+
+prefix="$work/prefix"
+rm -rf "$prefix" "$work/consumer"
+cmake --install "$build_dir" --prefix "$prefix" --component Development >/dev/null
+
+# Only the folder of the project's own name goes into the application's include path.
+[ "$(ls "$prefix/include")" = orvel ] || fail "include/ holds more than orvel/: $(ls "$prefix/include")"
+
+lib="$prefix/lib"
+[ -d "$lib" ] || lib=$(dirname "$(find "$prefix" -name 'libOrvelGradient*' | head -n 1)")
+if [ "$kind" = shared ]; then
+    [ -f "$lib/libOrvelGradient.so.1.0.0" ] || fail "no libOrvelGradient.so.1.0.0 in $lib"
+    [ "$(readlink "$lib/libOrvelGradient.so.1")" = libOrvelGradient.so.1.0.0 ] ||
+        fail "libOrvelGradient.so.1 does not link to libOrvelGradient.so.1.0.0"
+    [ "$(readlink "$lib/libOrvelGradient.so")" = libOrvelGradient.so.1 ] ||
+        fail "libOrvelGradient.so does not link to libOrvelGradient.so.1"
+    soname=$(objdump -p "$lib/libOrvelGradient.so.1.0.0" | awk '$1 == "SONAME" { print $2 }')
+    [ "$soname" = libOrvelGradient.so.1 ] || fail "soname is '$soname'"
+    # Only the API: every defined dynamic symbol belongs to a class or function that the
+    # public headers declare with ORVEL_EXPORT.
+    classes='(Orvel::)?(TGradient|TGraphicControl|TCanvas|TDeviceContext|TColor)'
+    functions='(Orvel::)?(ColorToRGB|CreatePalette|DeleteObject|SelectPalette|RealizePalette|GetPaletteEntries|LivePaletteCount|CreatedPaletteCount)'
+    public="^((non-)?virtual thunk to )?$classes::|^(typeinfo|vtable|typeinfo name) for $classes\$|^Orvel::staticMetaObject\$|^$functions\("
+    exported=$(nm -D -C --defined-only "$lib/libOrvelGradient.so.1.0.0" | cut -d' ' -f3-)
+    echo "$exported" | grep -q '^TGradient::SetShape(' || fail "TGradient::SetShape is not exported"
+    stray=$(echo "$exported" | grep -Ev "$public" || true)
+    [ -z "$stray" ] || fail "exports more than the API:"$'\n'"$stray"
+    ! ls "$lib"/libOrvelGradient.a >/dev/null 2>&1 || fail "a static library was installed too"
+else
+    [ -f "$lib/libOrvelGradient.a" ] || fail "no libOrvelGradient.a in $lib"
+    ! ls "$lib"/libOrvelGradient.so* >/dev/null 2>&1 || fail "a shared library was installed too"
+fi
+
+cmake -S "$here/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$work/consumer" >/dev/null
+if [ "$kind" = shared ]; then
+    objdump -p "$work/consumer/consumer" | grep -q 'NEEDED *libOrvelGradient.so.1$' ||
+        fail "the application does not load libOrvelGradient.so.1"
+fi
+QT_QPA_PLATFORM=offscreen "$work/consumer/consumer"

@@ -1,6 +1,6 @@
 // Builds the form, paints it, and reports what the control holds: exit 0 when it matches the form.
-#include "Gradient.h"
 #include "ui_ConsumerForm.h"
+#include <orvel/Gradient.h>
 
 #include <QApplication>
 #include <QImage>
