@@ -21,7 +21,7 @@ if [ "$1" = "--source" ]; then
     [ "$kind" = shared ] && shared=ON
     cmake -S "$2" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared \
         -DORVEL_BUILD_TESTS=OFF -DORVEL_BUILD_BENCH=OFF -DORVEL_BUILD_DESIGNER=OFF >/dev/null
-    cmake --build "$build_dir" --target OrvelGradient >/dev/null
+    cmake --build "$build_dir" --target OrvelGradient -j"$(nproc)" >/dev/null
 else
     build_dir=$1
 fi
@@ -59,7 +59,7 @@ else
 fi
 
 cmake -S "$here/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-cmake --build "$work/consumer" >/dev/null
+cmake --build "$work/consumer" -j"$(nproc)" >/dev/null
 if [ "$kind" = shared ]; then
     objdump -p "$work/consumer/consumer" | grep -q 'NEEDED *libOrvelGradient.so.1$' ||
         fail "the application does not load libOrvelGradient.so.1"
