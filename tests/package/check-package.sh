@@ -43,14 +43,16 @@ if [ "$kind" = shared ]; then
         fail "libOrvelGradient.so does not link to libOrvelGradient.so.1"
     soname=$(objdump -p "$lib/libOrvelGradient.so.1.0.0" | awk '$1 == "SONAME" { print $2 }')
     [ "$soname" = libOrvelGradient.so.1 ] || fail "soname is '$soname'"
-    # Only the API: every defined dynamic symbol belongs to a class or function that the
-    # public headers declare with ORVEL_EXPORT.
+    # Only the API: every defined dynamic symbol of ours belongs to a class or function that
+    # the public headers declare with ORVEL_EXPORT. The standard library's templates and Qt's
+    # inline virtuals keep their headers' default visibility, and the linker adds its markers.
     classes='(Orvel::)?(TGradient|TGraphicControl|TCanvas|TDeviceContext|TColor)'
     functions='(Orvel::)?(ColorToRGB|CreatePalette|DeleteObject|SelectPalette|RealizePalette|GetPaletteEntries|LivePaletteCount|CreatedPaletteCount)'
     public="^((non-)?virtual thunk to )?$classes::|^(typeinfo|vtable|typeinfo name) for $classes\$|^Orvel::staticMetaObject\$|^$functions\("
     exported=$(nm -D -C --defined-only "$lib/libOrvelGradient.so.1.0.0" | cut -d' ' -f3-)
     echo "$exported" | grep -q '^TGradient::SetShape(' || fail "TGradient::SetShape is not exported"
-    stray=$(echo "$exported" | grep -Ev "$public" || true)
+    theirs='(^|[ *&(<])std::|^Q[A-Za-z]*::|^(__bss_start|_edata|_end)$'
+    stray=$(echo "$exported" | grep -Ev "$theirs" | grep -Ev "$public" || true)
     [ -z "$stray" ] || fail "exports more than the API:"$'\n'"$stray"
     ! ls "$lib"/libOrvelGradient.a >/dev/null 2>&1 || fail "a static library was installed too"
 else
