@@ -61,6 +61,12 @@ trap cleanup EXIT
 trap 'echo "check-fresh-machine: interrupted" >&2; exit 130' INT
 trap 'echo "check-fresh-machine: terminated" >&2; exit 143' TERM
 
+# A clean clone of what is committed, made first so that later commits do not change what is
+# checked: nothing uncommitted or ignored comes along.
+git clone --quiet --no-checkout --no-hardlinks "$repo" "$work/orvel"
+git -C "$work/orvel" -c advice.detachedHead=false checkout --quiet --detach "$head"
+echo "check-fresh-machine: cloned $(git -C "$work/orvel" log -1 --format='%h %s')"
+
 start=$SECONDS
 echo "check-fresh-machine: bootstrapping Debian 12 in $root"
 mmdebstrap --quiet --variant=apt --include=ca-certificates,git bookworm "$root" \
@@ -68,10 +74,7 @@ mmdebstrap --quiet --variant=apt --include=ca-certificates,git bookworm "$root" 
 echo "check-fresh-machine: root ready after $((SECONDS - start)) s"
 [ -s "$root/etc/resolv.conf" ] || cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 
-# A clean clone of what is committed: nothing uncommitted or ignored comes along.
-git clone --quiet --no-checkout --no-hardlinks "$repo" "$root/root/orvel"
-git -C "$root/root/orvel" -c advice.detachedHead=false checkout --quiet --detach "$head"
-echo "check-fresh-machine: cloned $(git -C "$root/root/orvel" log -1 --format='%h %s')"
+mv "$work/orvel" "$root/root/orvel"
 
 mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
