@@ -1,11 +1,11 @@
 #include "QtCanvas.h"
 
-#include "raster/Raster.h"
+#include "raster/SpanWriter.h"
 
-#include <QBrush>
-#include <QImage>
-#include <QPainter>
+#include <QColor>
 #include <algorithm>
+#include <array>
+#include <climits>
 
 QColor ToQColor(TColor Color)
 {
@@ -13,40 +13,8 @@ QColor ToQColor(TColor Color)
     return QColor(Rgb & 0xFF, (Rgb >> 8) & 0xFF, (Rgb >> 16) & 0xFF);
 }
 
-namespace {
-
-bool IsOpaque32(QImage::Format Format)
+TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip) : FWriter(MakeSpanWriter(Painter, Clip))
 {
-    return Format == QImage::Format_RGB32 || Format == QImage::Format_ARGB32 ||
-           Format == QImage::Format_ARGB32_Premultiplied;
-}
-
-} // namespace
-
-TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip) : FPainter(Painter), FClip(Clip)
-{
-    // Opaque colours are written as they are in every 32-bit format: 0xFFRRGGBB.
-    QPaintDevice *Device = Painter.device();
-    if (Device == nullptr || Device->devType() != QInternal::Image)
-        return;
-    auto *Image = static_cast<QImage *>(Device);
-    const QTransform &Transform = Painter.deviceTransform();
-    if (!IsOpaque32(Image->format()) || !Painter.isActive() ||
-        Transform.type() > QTransform::TxTranslate || Painter.opacity() < 1.0 ||
-        Painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return;
-    const QPoint Origin(qRound(Transform.dx()), qRound(Transform.dy()));
-    if (QPointF(Origin) != QPointF(Transform.dx(), Transform.dy()))
-        return;
-    QRect Allowed = Image->rect().translated(-Origin);
-    if (Painter.hasClipping()) {
-        const QRegion Region = Painter.clipRegion();
-        if (Region.rectCount() != 1)
-            return;
-        Allowed &= Region.boundingRect();
-    }
-    FClip &= Allowed;
-    FBatch.emplace(Image->bits(), Image->bytesPerLine(), Origin, FClip);
 }
 
 TQtCanvas::~TQtCanvas()
@@ -56,8 +24,7 @@ TQtCanvas::~TQtCanvas()
 
 void TQtCanvas::Flush()
 {
-    if (FBatch)
-        FBatch->Flush();
+    FWriter->Flush();
 }
 
 bool TQtCanvas::PenVisible() const noexcept
@@ -70,24 +37,14 @@ bool TQtCanvas::BrushVisible() const noexcept
     return Brush().Style != bsClear;
 }
 
-void TQtCanvas::Fill(TInk Ink, std::int32_t Left, std::int32_t Top, std::int32_t Right,
-                     std::int32_t Bottom)
+TInk TQtCanvas::PenInk()
 {
-    const bool Pattern = Ink == TInk::Brush && Brush().Bitmap != nullptr;
-    if (FBatch && !Pattern) {
-        FBatch->AddRect(Left, Top, Right, Bottom,
-                        PixelOf(Ink == TInk::Pen ? Pen().Color : Brush().Color));
-        return;
-    }
-    const QRect Box = ClipBox(FClip, Left, Top, Right, Bottom);
-    if (Box.isEmpty())
-        return;
-    if (Pattern) {
-        Flush();
-        FPainter.fillRect(Box, QBrush(*Brush().Bitmap));
-        return;
-    }
-    FPainter.fillRect(Box, QColor(PixelOf(Ink == TInk::Pen ? Pen().Color : Brush().Color)));
+    return {PixelOf(Pen().Color), nullptr};
+}
+
+TInk TQtCanvas::BrushInk()
+{
+    return {Brush().Bitmap != nullptr ? QRgb{0} : PixelOf(Brush().Color), Brush().Bitmap};
 }
 
 QRgb TQtCanvas::PixelOf(TColor Color)
@@ -104,7 +61,7 @@ QRgb TQtCanvas::PixelOf(TColor Color)
 void TQtCanvas::FillRect(const TRect &Box)
 {
     if (BrushVisible())
-        Fill(TInk::Brush, Box.Left, Box.Top, Box.Right, Box.Bottom);
+        FWriter->FillBox(Box.Left, Box.Top, Box.Right, Box.Bottom, BrushInk());
 }
 
 void TQtCanvas::Rectangle(std::int32_t Left, std::int32_t Top, std::int32_t Right,
@@ -114,29 +71,20 @@ void TQtCanvas::Rectangle(std::int32_t Left, std::int32_t Top, std::int32_t Righ
         return;
     if (!PenVisible()) {
         if (BrushVisible())
-            Fill(TInk::Brush, Left, Top, Right - 1, Bottom - 1);
+            FWriter->FillBox(Left, Top, Right - 1, Bottom - 1, BrushInk());
         return;
     }
     const std::int32_t W = std::max<std::int32_t>(Pen().Width, 1);
-    // The frame: full-width top and bottom strips, then the two sides between them. A pen
-    // wider than half the box leaves no inside, and the strips then cover the whole box.
+    // The frame and the inside. A pen wider than half the box leaves no inside, and the frame
+    // then covers the whole box.
     const std::int32_t InnerTop = std::min<std::int64_t>(Top + std::int64_t{W}, Bottom);
     const std::int32_t InnerBottom = std::max<std::int64_t>(Bottom - std::int64_t{W}, InnerTop);
     const std::int32_t InnerLeft = std::min<std::int64_t>(Left + std::int64_t{W}, Right);
     const std::int32_t InnerRight = std::max<std::int64_t>(Right - std::int64_t{W}, InnerLeft);
-    if (FBatch) {
-        FBatch->AddFrame({Left, Top, Right, Bottom}, {InnerLeft, InnerTop, InnerRight, InnerBottom},
-                         PixelOf(Pen().Color));
-        if (BrushVisible())
-            Fill(TInk::Brush, InnerLeft, InnerTop, InnerRight, InnerBottom);
-        return;
-    }
-    Fill(TInk::Pen, Left, Top, Right, InnerTop);
-    Fill(TInk::Pen, Left, InnerBottom, Right, Bottom);
-    Fill(TInk::Pen, Left, InnerTop, InnerLeft, InnerBottom);
-    Fill(TInk::Pen, InnerRight, InnerTop, Right, InnerBottom);
+    FWriter->FillFrame({Left, Top, Right, Bottom}, {InnerLeft, InnerTop, InnerRight, InnerBottom},
+                       PenInk());
     if (BrushVisible())
-        Fill(TInk::Brush, InnerLeft, InnerTop, InnerRight, InnerBottom);
+        FWriter->FillBox(InnerLeft, InnerTop, InnerRight, InnerBottom, BrushInk());
 }
 
 void TQtCanvas::Ellipse(std::int32_t Left, std::int32_t Top, std::int32_t Right,
@@ -161,26 +109,13 @@ void TQtCanvas::RoundFigure(TRect Box, std::int64_t CornerWidth, std::int64_t Co
             return;
         --Box.Right;
         --Box.Bottom;
-        const TRoundShape Inside(Box, CornerWidth, CornerHeight);
-        if (FBatch && Brush().Bitmap == nullptr) {
-            FBatch->AddRound(Inside, PixelOf(Brush().Color));
-            return;
-        }
-        ForEachRoundSpan(Inside, FClip, [&](std::int32_t Y0, std::int32_t Y1, TSpan S) {
-            Fill(TInk::Brush, S.Left, Y0, S.Right, Y1);
-        });
+        FWriter->FillRound(TRoundShape(Box, CornerWidth, CornerHeight), BrushInk());
         return;
     }
     const TRoundShape Outer(Box, CornerWidth, CornerHeight);
     if (BrushVisible() && Brush().Bitmap == nullptr && Pen().Color == Brush().Color) {
-        // Ring and inside in one colour: the whole figure, a run of equal rows at a time.
-        if (FBatch) {
-            FBatch->AddRound(Outer, PixelOf(Brush().Color));
-            return;
-        }
-        ForEachRoundSpan(Outer, FClip, [&](std::int32_t Y0, std::int32_t Y1, TSpan S) {
-            Fill(TInk::Brush, S.Left, Y0, S.Right, Y1);
-        });
+        // Ring and inside in one colour: the whole figure at once.
+        FWriter->FillRound(Outer, BrushInk());
         return;
     }
     // The pen ring is what lies inside the figure but outside the figure inset by the pen
@@ -188,20 +123,22 @@ void TQtCanvas::RoundFigure(TRect Box, std::int64_t CornerWidth, std::int64_t Co
     const std::int32_t W = std::max<std::int32_t>(Pen().Width, 1);
     const TRoundShape Inner = Outer.Inset(W);
     const bool Filled = BrushVisible();
-    ForEachRoundSpan(Outer, FClip, [&](std::int32_t Y0, std::int32_t Y1, TSpan S) {
+    const TInk Ring = PenInk(), Inside = Filled ? BrushInk() : TInk{};
+    TSpanWriter &Writer = *FWriter;
+    ForEachRoundSpan(Outer, Writer.Clip(), [&](std::int32_t Y0, std::int32_t Y1, TSpan S) {
         // Rows that share an outer span can still differ inside, so they go one at a time.
         for (std::int32_t Y = Y0; Y < Y1; ++Y) {
             TSpan In = Inner.SpanAt(Y);
             In.Left = std::clamp(In.Left, S.Left, S.Right);
             In.Right = std::clamp(In.Right, In.Left, S.Right);
             if (In.Left >= In.Right) {
-                Fill(TInk::Pen, S.Left, Y, S.Right, Y + 1);
+                Writer.FillBox(S.Left, Y, S.Right, Y + 1, Ring);
                 continue;
             }
-            Fill(TInk::Pen, S.Left, Y, In.Left, Y + 1);
-            Fill(TInk::Pen, In.Right, Y, S.Right, Y + 1);
+            Writer.FillBox(S.Left, Y, In.Left, Y + 1, Ring);
+            Writer.FillBox(In.Right, Y, S.Right, Y + 1, Ring);
             if (Filled)
-                Fill(TInk::Brush, In.Left, Y, In.Right, Y + 1);
+                Writer.FillBox(In.Left, Y, In.Right, Y + 1, Inside);
         }
     });
 }
@@ -210,25 +147,69 @@ void TQtCanvas::Polygon(std::span<const TPoint> Points)
 {
     if (Points.size() < 3)
         return;
-    const bool Painted = BrushVisible() && FBatch && Brush().Bitmap == nullptr &&
-                         FBatch->PaintPolygon(Points, PixelOf(Brush().Color));
-    if (BrushVisible() && !Painted) {
-        ForEachPolygonSpan(Points, FClip, [&](std::int32_t Y0, std::int32_t Y1, TSpan S) {
-            Fill(TInk::Brush, S.Left, Y0, S.Right, Y1);
-        });
+    if (BrushVisible())
+        FWriter->FillPolygon(Points, BrushInk());
+    if (PenVisible())
+        PolygonOutline(Points);
+}
+
+namespace {
+
+// Twice the signed area of O, A, B: positive when they turn anticlockwise (y up).
+__extension__ typedef __int128 TWide;
+
+TWide Turn(TPoint O, TPoint A, TPoint B)
+{
+    return TWide{std::int64_t{A.X} - O.X} * (std::int64_t{B.Y} - O.Y) -
+           TWide{std::int64_t{A.Y} - O.Y} * (std::int64_t{B.X} - O.X);
+}
+
+// The convex hull of the points in order round it, in Hull; the number of its corners.
+template <std::size_t N>
+std::size_t ConvexHull(std::array<TPoint, N> Points, std::array<TPoint, 2 * N> &Hull)
+{
+    std::sort(Points.begin(), Points.end(),
+              [](TPoint A, TPoint B) { return A.X < B.X || (A.X == B.X && A.Y < B.Y); });
+    std::size_t K = 0;
+    for (std::size_t I = 0; I < N; ++I) {
+        while (K >= 2 && Turn(Hull[K - 2], Hull[K - 1], Points[I]) <= 0)
+            --K;
+        Hull[K++] = Points[I];
     }
-    if (PenVisible()) {
-        Flush();
-        QPolygon Outline;
-        for (const TPoint &P : Points)
-            Outline << QPoint(P.X, P.Y);
-        // The outline is left to QPainter, which knows nothing of our clip rect.
-        FPainter.save();
-        FPainter.setClipRect(FClip, Qt::IntersectClip);
-        FPainter.setRenderHint(QPainter::Antialiasing, false);
-        FPainter.setPen(QPen(ToQColor(Pen().Color), Pen().Width));
-        FPainter.setBrush(Qt::NoBrush);
-        FPainter.drawPolygon(Outline);
-        FPainter.restore();
+    for (std::size_t I = N - 1, Lower = K + 1; I-- > 0;) {
+        while (K >= Lower && Turn(Hull[K - 2], Hull[K - 1], Points[I]) <= 0)
+            --K;
+        Hull[K++] = Points[I];
+    }
+    return K > 1 ? K - 1 : K;
+}
+
+std::int32_t Clamp32(std::int64_t Value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(Value, INT32_MIN, INT32_MAX));
+}
+
+} // namespace
+
+void TQtCanvas::PolygonOutline(std::span<const TPoint> Points)
+{
+    // The pen's square at both ends of an edge, and the figure that covers it on its way; its
+    // corners are clamped to the coordinate range, which only pens off the canvas reach.
+    const std::int64_t W = std::max<std::int32_t>(Pen().Width, 1);
+    const std::int64_t Back = W / 2;
+    const TInk Ink = PenInk();
+    for (std::size_t I = 0; I < Points.size(); ++I) {
+        const TPoint A = Points[I], B = Points[(I + 1) % Points.size()];
+        std::array<TPoint, 8> Corners;
+        std::size_t K = 0;
+        for (const TPoint P : {A, B}) {
+            const std::int64_t L = std::int64_t{P.X} - Back, T = std::int64_t{P.Y} - Back;
+            for (const std::int64_t X : {L, L + W})
+                for (const std::int64_t Y : {T, T + W})
+                    Corners[K++] = {Clamp32(X), Clamp32(Y)};
+        }
+        std::array<TPoint, 16> Sweep;
+        const std::size_t Count = ConvexHull(Corners, Sweep);
+        FWriter->FillPolygon(std::span<const TPoint>(Sweep.data(), Count), Ink);
     }
 }

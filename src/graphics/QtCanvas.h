@@ -1,15 +1,15 @@
 #pragma once
 
 #include "Canvas.h"
-#include "raster/RasterBatch.h"
 
-#include <QPoint>
 #include <QRect>
 #include <QRgb>
-#include <optional>
+#include <memory>
 
 class QPainter;
 class QColor;
+class TSpanWriter;
+struct TInk;
 
 // The canvas over a QPainter. Every figure is rasterised here into pixel spans, aliased, with
 // the classic rules: boxes exclude their right and bottom edges, an inside-frame pen lies
@@ -17,13 +17,16 @@ class QColor;
 // the fill, and polygons cover the pixels whose top-left corner lies inside them by the
 // alternate rule (points on a left or top edge inside, on a right or bottom edge outside), so
 // that polygons sharing an edge tile without gap or overlap. A solid pen is placed like an
-// inside-frame one. Only the rows and columns inside Clip are visited.
+// inside-frame one. A polygon's outline is a square pen Width pixels wide swept along each edge,
+// its top-left corner Width / 2 (rounded down) above and left of the edge; each sweep is
+// covered by the polygon rule. Only the rows and columns inside Clip are visited.
 //
-// Painting into a 32-bit QImage with at most an integer translation and a rectangular clip,
-// the figures are written straight into the image's rows, and solid ones are held back and put
-// down together (see TRasterBatch) when the canvas goes, at Flush, or before anything QPainter
-// draws for it; read the image after one of these. Everything else goes through
-// QPainter::fillRect at once. Both ways give the same pixels.
+// The canvas turns each figure into spans and hands them to one writer (see TSpanWriter):
+// painting into a 32-bit QImage with at most an integer translation and a rectangular clip, the
+// writer puts them straight into the image's rows, and solid ones are held back and put down
+// together when the canvas goes, at Flush, or before anything QPainter draws for it; read the
+// image after one of these. For any other device the writer fills them with QPainter at once.
+// Both ways give the same pixels.
 class TQtCanvas : public TCanvas {
 public:
     TQtCanvas(QPainter &Painter, const QRect &Clip);
@@ -44,19 +47,16 @@ public:
     void Polygon(std::span<const TPoint> Points) override;
 
 private:
-    enum class TInk : std::uint8_t { Pen, Brush };
-    void Fill(TInk Ink, std::int32_t Left, std::int32_t Top, std::int32_t Right,
-              std::int32_t Bottom);
     void RoundFigure(TRect Box, std::int64_t CornerWidth, std::int64_t CornerHeight);
+    void PolygonOutline(std::span<const TPoint> Points);
     [[nodiscard]] bool PenVisible() const noexcept;
     [[nodiscard]] bool BrushVisible() const noexcept;
 
+    [[nodiscard]] TInk PenInk();
+    [[nodiscard]] TInk BrushInk();
     [[nodiscard]] QRgb PixelOf(TColor Color);
 
-    QPainter &FPainter;
-    QRect FClip;
-    // Present when figures can be written straight into the image.
-    std::optional<TRasterBatch> FBatch;
+    std::unique_ptr<TSpanWriter> FWriter;
     bool FLastResolved = false;
     TColor FLastColor = 0;
     QRgb FLastPixel = 0;

@@ -1,7 +1,6 @@
 #include "PaintChecker.h"
 
 #include "QtCanvas.h"
-#include "raster/Raster.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,6 +9,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -49,24 +49,73 @@ std::string Show(const TRect &R)
     return Text("(", R.Left, ", ", R.Top, ", ", R.Right, ", ", R.Bottom, ")");
 }
 
-// The spans that the stripes cover on the rows being watched.
+// Columns Left up to, not including, Right.
+struct TColumns {
+    std::int64_t Left = 0;
+    std::int64_t Right = 0;
+};
+
+__extension__ typedef __int128 TWide;
+
+// The least whole number at or above N / D, for D > 0.
+std::int64_t CeilDiv(TWide N, TWide D)
+{
+    const TWide Q = N / D;
+    return static_cast<std::int64_t>(N % D > 0 ? Q + 1 : Q);
+}
+
+// The pixels of row Y whose top-left corner lies inside the polygon by the alternate rule:
+// every edge but a flat one covers the rows from its upper end up to, not including, its lower
+// one, and a corner is inside when an odd number of the edges covering its row cross the row at
+// or left of it. Each crossing is an exact fraction, so its spans run from the first column at
+// or right of one crossing to the first at or right of the next.
+std::vector<TColumns> PolygonRow(std::span<const TPoint> Points, std::int32_t Y)
+{
+    std::vector<std::int64_t> Starts;
+    for (std::size_t I = 0; I < Points.size() && Points.size() >= 3; ++I) {
+        TPoint A = Points[I], B = Points[(I + 1) % Points.size()];
+        if (A.Y > B.Y)
+            std::swap(A, B);
+        if (Y < A.Y || Y >= B.Y)
+            continue;
+        // The corner (X, Y) lies at or right of the edge when X * Dy >= A.X * Dy + (Y - A.Y) * Dx.
+        const TWide Dy = TWide{B.Y} - A.Y, Dx = TWide{B.X} - A.X;
+        Starts.push_back(CeilDiv(TWide{A.X} * Dy + (TWide{Y} - A.Y) * Dx, Dy));
+    }
+    std::sort(Starts.begin(), Starts.end());
+    std::vector<TColumns> Row;
+    for (std::size_t I = 0; I + 1 < Starts.size(); I += 2)
+        Row.push_back({Starts[I], Starts[I + 1]});
+    return Row;
+}
+
+// The spans that the stripes cover on the rows being watched, worked out from each call on its
+// own terms rather than by the canvas's rasteriser.
 class TRowCoverage {
 public:
     void Watch(std::int32_t Row) { FRows[Row]; }
 
     void Add(const TCanvasCall &Call, const QRect &Clip)
     {
-        const auto Emit = [this](std::int32_t Y0, std::int32_t Y1, TSpan Span) {
-            for (auto It = FRows.lower_bound(Y0); It != FRows.end() && It->first < Y1; ++It)
-                It->second.push_back(Span);
-        };
-        if (Call.Op == TCanvasOp::FillRect) {
-            const TRect B = Call.Box();
-            const QRect Box = ClipBox(Clip, B.Left, B.Top, B.Right, B.Bottom);
-            if (!Box.isEmpty())
-                Emit(Box.top(), Box.bottom() + 1, {Box.left(), Box.right() + 1});
-        } else if (Call.Op == TCanvasOp::Polygon) {
-            ForEachPolygonSpan(Call.Points, Clip, Emit);
+        const std::int64_t ClipRight = std::int64_t{Clip.left()} + Clip.width();
+        const std::int64_t ClipBottom = std::int64_t{Clip.top()} + Clip.height();
+        for (auto It = FRows.lower_bound(Clip.top()); It != FRows.end() && It->first < ClipBottom;
+             ++It) {
+            const std::int32_t Y = It->first;
+            std::vector<TColumns> Row;
+            if (Call.Op == TCanvasOp::FillRect) {
+                const TRect B = Call.Box();
+                if (B.Top <= Y && Y < B.Bottom)
+                    Row.push_back({B.Left, B.Right});
+            } else if (Call.Op == TCanvasOp::Polygon) {
+                Row = PolygonRow(Call.Points, Y);
+            }
+            for (TColumns C : Row) {
+                C.Left = std::max<std::int64_t>(C.Left, Clip.left());
+                C.Right = std::min(C.Right, ClipRight);
+                if (C.Left < C.Right)
+                    It->second.push_back(C);
+            }
         }
     }
 
@@ -75,9 +124,10 @@ public:
     [[nodiscard]] std::string Fault(std::int32_t Left, std::int32_t Right, bool Overlaps)
     {
         for (auto &[Row, Spans] : FRows) {
-            std::sort(Spans.begin(), Spans.end(), [](TSpan A, TSpan B) { return A.Left < B.Left; });
+            std::sort(Spans.begin(), Spans.end(),
+                      [](TColumns A, TColumns B) { return A.Left < B.Left; });
             std::int64_t Reached = Left;
-            for (const TSpan &S : Spans) {
+            for (const TColumns &S : Spans) {
                 if (S.Left > Reached)
                     return Text("row ", Row, ": columns ", Reached, " to ", S.Left, " unpainted");
                 if (S.Left < Reached && !Overlaps)
@@ -92,7 +142,7 @@ public:
     }
 
 private:
-    std::map<std::int32_t, std::vector<TSpan>> FRows;
+    std::map<std::int32_t, std::vector<TColumns>> FRows;
 };
 
 } // namespace

@@ -500,6 +500,56 @@ TEST(PolygonTest, BandsSharingEdgesTileTheBoxExactly)
     }
 }
 
+// The outline is a square pen swept along every edge, its top-left corner Width / 2 above and
+// left of the edge, covered by the polygon rule; it goes over the fill.
+TEST(PolygonTest, OutlineIsThePenSweptAlongEachEdge)
+{
+    struct TCase {
+        const char *Name;
+        std::vector<TPoint> Points;
+        std::int32_t Width;
+        TBrushStyle Brush;
+        TPixelRule Rule;
+    };
+    const std::vector<TPoint> Box = {{1, 1}, {6, 1}, {6, 5}, {1, 5}};
+    const TPixelRule ThinFrame = [](int X, int Y) {
+        return Inside({1, 1, 7, 6}, X, Y) && !Inside({2, 2, 6, 5}, X, Y) ? 'P' : '.';
+    };
+    const TCase Cases[] = {
+        {"box, pen 1 wide", Box, 1, bsClear, ThinFrame},
+        {"box, pen 0 wide draws 1 wide", Box, 0, bsClear, ThinFrame},
+        {"box, pen 2 wide", Box, 2, bsClear,
+         [](int X, int Y) {
+             return Inside({0, 0, 7, 6}, X, Y) && !Inside({2, 2, 5, 4}, X, Y) ? 'P' : '.';
+         }},
+        {"box, filled", Box, 1, bsSolid,
+         [&](int X, int Y) {
+             return Inside({2, 2, 6, 5}, X, Y) ? 'B' : ThinFrame(X, Y);
+         }},
+        // The slanted edge sweeps a band two pixels across on every row but its ends.
+        {"triangle, pen 1 wide",
+         {{1, 1}, {6, 6}, {1, 6}},
+         1,
+         bsClear,
+         [](int X, int Y) {
+             const bool Edge = X == 1 || Y == 6 || X == Y || X == Y - 1;
+             return Inside({1, 1, 7, 7}, X, Y) && Edge ? 'P' : '.';
+         }},
+        {"huge triangle, huge pen",
+         {{INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}},
+         INT_MAX,
+         bsClear,
+         [](int, int) { return 'P'; }},
+    };
+    for (const TCase &Case : Cases) {
+        const QImage Image = PaintImage(10, 8, [&](TCanvas &Canvas) {
+            SetInks(Canvas, psSolid, Case.Width, Case.Brush);
+            Canvas.Polygon(Case.Points);
+        });
+        EXPECT_EQ(Chart(Image), ExpectedChart(10, 8, Case.Rule)) << Case.Name;
+    }
+}
+
 // --- Clipping ------------------------------------------------------------------------------
 
 struct TClipCase {

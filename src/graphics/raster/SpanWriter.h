@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Raster.h"
+
+#include <QRect>
+#include <QRgb>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+class QImage;
+class QPainter;
+
+// What a figure is painted with: one opaque pixel value, or a pattern that replaces it.
+struct TInk {
+    QRgb Pixel = 0;
+    const QImage *Pattern = nullptr;
+};
+
+// Where the canvas puts the spans of its figures: the one way canvas coordinates enter the
+// rasteriser. The canvas works out what each figure covers (boxes, frames, round figures and
+// polygons, all in canvas coordinates, right and bottom edges excluded) and a writer puts those
+// pixels down, cut to its clip. Every figure has a plain meaning as spans: FillRows is all a
+// writer must do, and the others hand their spans to it unless a writer knows a quicker way to
+// the same pixels.
+class TSpanWriter {
+public:
+    explicit TSpanWriter(const QRect &Clip) : FClip(Clip) {}
+    virtual ~TSpanWriter() = default;
+    TSpanWriter(const TSpanWriter &) = delete;
+    TSpanWriter &operator=(const TSpanWriter &) = delete;
+
+    // The rows and columns that are painted; nothing outside them is touched.
+    [[nodiscard]] const QRect &Clip() const noexcept { return FClip; }
+
+    // The box from Left, Top up to, not including, Right, Bottom.
+    virtual void FillBox(std::int32_t Left, std::int32_t Top, std::int32_t Right,
+                         std::int32_t Bottom, const TInk &Ink) = 0;
+    // The box less the hole, which lies inside it: the full-width strips above and below the
+    // hole, then the two sides beside it.
+    virtual void FillFrame(const TRect &Box, const TRect &Hole, const TInk &Ink);
+    // Every pixel of the shape (see TRoundShape).
+    virtual void FillRound(const TRoundShape &Shape, const TInk &Ink);
+    // The polygon by the rules of ForEachPolygonSpan.
+    virtual void FillPolygon(std::span<const TPoint> Points, const TInk &Ink);
+
+    // Puts down whatever the writer holds back; the device shows every figure after it.
+    virtual void Flush() {}
+
+protected:
+    // Spans already cut to the clip, a run of rows at a time.
+    void FillSpan(std::int32_t Top, std::int32_t Bottom, TSpan Span, const TInk &Ink)
+    {
+        FillBox(Span.Left, Top, Span.Right, Bottom, Ink);
+    }
+
+private:
+    QRect FClip;
+};
+
+// The writer for Painter's device, painting Clip (canvas coordinates) and no more: rows of the
+// image straight away where the device is a 32-bit image that Painter only translates by whole
+// pixels and clips to one rectangle, QPainter's fills otherwise. Both give the same pixels.
+[[nodiscard]] std::unique_ptr<TSpanWriter> MakeSpanWriter(QPainter &Painter, const QRect &Clip);
