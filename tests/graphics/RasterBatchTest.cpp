@@ -251,8 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TBatchCase{QImage::Format_ARGB32_Premultiplied, {3, -2}, {5, 4, 30, 27}},
                       TBatchCase{QImage::Format_ARGB32, {-4, 5}, {0, 0, 48, 40}}));
 
-// Nested figures mirrored top to bottom, some so many side by side that a row holds more pieces
-// than the coverage has room for.
+// Nested figures mirrored top to bottom, and many side by side that cut a row into pieces.
 TEST(BatchedCanvasTest, MirroredAndCrowdedRowsMatchQPainter)
 {
     const auto Draw = [](TCanvas &C) {
@@ -281,6 +280,30 @@ TEST(BatchedCanvasTest, MirroredAndCrowdedRowsMatchQPainter)
         EXPECT_EQ(FirstDifference(Batched, Reference), "")
             << "clip " << Clip.y() << '+' << Clip.height();
     }
+}
+
+// A row crowded with as many separate pieces as a batch holds figures, changing a few at a time
+// from row to row, is composed whole and reworked in part without losing a piece.
+TEST(BatchedCanvasTest, RowsOfManyPiecesMatchQPainter)
+{
+    constexpr int Width = 1200, Height = 24;
+    const auto Draw = [](TCanvas &C) {
+        C.SetPenStyle(psClear);
+        C.SetBrushStyle(bsSolid);
+        for (int I = 0; I < 600; ++I) {
+            C.SetBrushColor(I % 3 == 0 ? clRed : I % 3 == 1 ? clBlue : clLime);
+            const int X = 2 * I, Top = I % 7, Bottom = Height - I % 5;
+            if (I % 4 == 0)
+                C.Ellipse(X, Top, X + 3, Bottom);
+            else
+                C.FillRect({X, Top, X + 1, Bottom});
+        }
+    };
+    const QImage Batched = PaintVia(false, QImage::Format_RGB32, QSize(Width, Height), {},
+                                    {0, 0, Width, Height}, Draw);
+    const QImage Reference =
+        PaintVia(true, QImage::Format_RGB32, QSize(Width, Height), {}, {0, 0, Width, Height}, Draw);
+    EXPECT_EQ(FirstDifference(Batched, Reference), "");
 }
 
 // What is held back shows at Flush, and before anything QPainter draws for the canvas.

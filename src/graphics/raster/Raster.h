@@ -134,16 +134,22 @@ public:
     // SpanAt for a row of the box that the corners take (see CornerRows).
     [[nodiscard]] TSpan CornerSpanAt(std::int32_t Y) const
     {
-        return CornerSpan(CornerStart(FBox.Left, FRx, FRy, EdgeDistance(Y)));
+        return CornerSpan(CornerStart<double>(FBox.Left, FRx, FRy, EdgeDistance(Y)));
     }
 
     // The pieces of CornerSpanAt, for callers that work out many rows or figures at once. On a
     // row Edge away from the top or bottom (see EdgeDistance), the span starts at the first
     // column at or right of CornerStart, and ends as far from the right edge of the box.
-    [[nodiscard]] static double CornerStart(double Left, double Rx, double Ry, double Edge) noexcept
+    // TReal is double, or a type that holds several doubles and does each operation on all of
+    // them alike (with its own sqrt found by argument-dependent lookup): every caller shares
+    // these operations in this order, and so rounds alike.
+    template <typename TReal>
+    [[nodiscard]] static TReal CornerStart(TReal Left, TReal Rx, TReal Ry, TReal Edge) noexcept
     {
-        const double D = (Ry - Edge) / Ry;
-        return Left + Rx * (1.0 - std::sqrt(1.0 - D * D)) - 0.5;
+        using std::sqrt;
+        const TReal One(1.0), Half(0.5);
+        const TReal D = (Ry - Edge) / Ry;
+        return Left + Rx * (One - sqrt(One - D * D)) - Half;
     }
     [[nodiscard]] TSpan CornerSpan(double Start) const noexcept
     {

@@ -1,9 +1,11 @@
 #include "RasterBatch.h"
 
+#include "SpanCoverage.h"
 #include "SpanFill.h"
 
 #include <algorithm>
 #include <climits>
+#include <variant>
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #elif defined(__SSE2__)
@@ -31,13 +33,16 @@ void ClearVectorUpperHalves() noexcept
 #endif
 }
 
-// One paint of a gradient makes at most 511 figures.
-constexpr int MaxFigures = 512;
+constexpr int MaxFigures = TRasterBatch::MaxFigures;
+// Figures are counted and indexed in 16 bits.
+static_assert(MaxFigures <= 65536);
+// A row of figures has at most two spans each, and the columns a row composer keeps while it
+// reworks part of a row are those of the row above, cut once, and those of this row inside the
+// cut: the coverage never runs out of room.
+static_assert(TSpanCoverage::Capacity >= 4 * MaxFigures + 2);
 
 // Marks a figure that is not the same upside down.
 constexpr std::int64_t NoAxis = INT64_MIN;
-
-enum class TFigureKind : std::uint8_t { Rect, Frame, Round };
 
 std::int32_t Clamp32(std::int64_t Value, std::int32_t Low, std::int32_t High)
 {
@@ -54,91 +59,193 @@ TSpan Hull(TSpan A, TSpan B)
     return {std::min(A.Left, B.Left), std::max(A.Right, B.Right)};
 }
 
-} // namespace
-
-struct TRasterBatch::TFigure {
-    TFigureKind Kind;
-    QRgb Pixel;
-    // Rows, inside the clip and never empty.
-    std::int32_t Top, Bottom;
-    // Rows Y and Axis - 1 - Y of the figure are alike, or NoAxis.
-    std::int64_t Axis;
-    // Rect, Frame and the whole rows of Round: columns cut to the clip.
-    std::int32_t Left, Right;
-    // Frame: the hole, cut to the figure.
-    std::int32_t HoleLeft, HoleRight, HoleTop, HoleBottom;
-    // Round: the rows spanning the whole box.
-    TRoundShape Shape;
-    std::int32_t WholeTop, WholeBottom;
-    // While putting down: the spans on the last row worked out, and the first row on which
-    // they may differ.
-    TFigureSpans Last;
-    std::int32_t Change;
+// Up to two spans of a figure on one row; Second is empty but for frames.
+struct TFigureSpans {
+    TSpan First, Second;
 };
 
 // A figure's spans on the row being composed, in its colour.
-struct TRasterBatch::TRowSpans {
+struct TRowSpans {
     TFigureSpans Spans;
     QRgb Pixel;
 };
 
-// The round figures of the row being composed whose corners cross it: what their spans are
-// worked out from, all together, and where the spans go.
-struct TRasterBatch::TCornerRows {
-    double Left[MaxFigures], Rx[MaxFigures], Ry[MaxFigures], Edge[MaxFigures];
-    double Start[MaxFigures];
-    TFigure *Figure[MaxFigures];
-    std::uint16_t Slot[MaxFigures]; // in RowSpans
+#if defined(__SSE2__)
+// Two doubles worked on alike, for TRoundShape::CornerStart.
+struct TDoublePair {
+    __m128d V;
+    TDoublePair(__m128d Value) noexcept : V(Value) {}
+    explicit TDoublePair(double Both) noexcept : V(_mm_set1_pd(Both)) {}
+    friend TDoublePair operator+(TDoublePair A, TDoublePair B) noexcept
+    {
+        return _mm_add_pd(A.V, B.V);
+    }
+    friend TDoublePair operator-(TDoublePair A, TDoublePair B) noexcept
+    {
+        return _mm_sub_pd(A.V, B.V);
+    }
+    friend TDoublePair operator*(TDoublePair A, TDoublePair B) noexcept
+    {
+        return _mm_mul_pd(A.V, B.V);
+    }
+    friend TDoublePair operator/(TDoublePair A, TDoublePair B) noexcept
+    {
+        return _mm_div_pd(A.V, B.V);
+    }
+    friend TDoublePair sqrt(TDoublePair A) noexcept { return _mm_sqrt_pd(A.V); }
+};
+#endif
+
+} // namespace
+
+// A figure: its colour, the rows and columns it takes, and what its kind adds to them.
+struct TRasterBatch::TFigure {
+    // Every row spans the columns.
+    struct TBox {};
+    // The rows of the hole span the columns less the hole's.
+    struct TFrame {
+        // Cut to the figure.
+        std::int32_t HoleLeft, HoleRight, HoleTop, HoleBottom;
+    };
+    // The rows from WholeTop to WholeBottom span the columns; the others are the shape's.
+    struct TRound {
+        TRoundShape Shape;
+        std::int32_t WholeTop, WholeBottom;
+    };
+
+    QRgb Pixel;
+    // Rows and columns, inside the clip and never empty.
+    std::int32_t Top, Bottom;
+    std::int32_t Left, Right;
+    // Rows Y and Axis - 1 - Y of the figure are alike, or NoAxis.
+    std::int64_t Axis;
+    std::variant<TBox, TFrame, TRound> Kind;
+
+    // The spans on row Y, cut to the clip; lowers Until to the first row after Y on which they
+    // may differ.
+    TFigureSpans SpansAt(std::int32_t Y, std::int32_t &Until, const QRect &Clip) const;
+};
+
+// The helpers of the row loops are inline: the library is built position independent, and
+// without it the compiler must keep every call in case another definition replaces the one
+// here at load time.
+inline TFigureSpans TRasterBatch::TFigure::SpansAt(std::int32_t Y, std::int32_t &Until,
+                                                   const QRect &Clip) const
+{
+    if (const TFrame *Frame = std::get_if<TFrame>(&Kind)) {
+        if (Y >= Frame->HoleTop && Y < Frame->HoleBottom) {
+            Until = std::min(Until, Frame->HoleBottom);
+            return {{Left, Frame->HoleLeft}, {Frame->HoleRight, Right}};
+        }
+        Until = std::min(Until, Y < Frame->HoleTop ? Frame->HoleTop : Bottom);
+        return {{Left, Right}, {}};
+    }
+    if (const TRound *Round = std::get_if<TRound>(&Kind)) {
+        if (Y >= Round->WholeTop && Y < Round->WholeBottom) {
+            Until = std::min(Until, Round->WholeBottom);
+            return {{Left, Right}, {}};
+        }
+        Until = Y + 1;
+        return {ClipSpan(Round->Shape.CornerSpanAt(Y), Clip), {}};
+    }
+    Until = std::min(Until, Bottom);
+    return {{Left, Right}, {}};
+}
+
+// Puts down held figures row by row. Everything here lives for one Run; the storage is kept
+// between runs.
+class TRasterBatch::TRowComposer {
+public:
+    void Run(const TRows &Rows, const QRect &Clip, const TFigure *Figures, int Count);
+
+private:
+    // The round figures of the row being composed whose corners cross it: what their spans
+    // are worked out from, all together, and where the spans go.
+    struct TCornerRows {
+        double Left[MaxFigures], Rx[MaxFigures], Ry[MaxFigures], Edge[MaxFigures];
+        double Start[MaxFigures];
+        std::uint16_t Figure[MaxFigures];
+        std::uint16_t Slot[MaxFigures]; // in RowSpans
+    };
+
+    void SortByTop();
+    void Activate(int Index);
+    void Retire(std::int32_t Y);
+    [[nodiscard]] std::int64_t MirrorAxis() const;
+    static void CornerStarts(TCornerRows &C, int Count);
+    std::int32_t ComposeRow(std::int32_t Y);
+    bool ComposeChanges(std::int32_t Y, std::int32_t &Until);
+    std::int32_t ComposeWholeRow(std::int32_t Y);
+    void WriteSpans(std::int32_t Y);
+    void RepeatRow(std::int32_t Y);
+    void CopyRow(std::int32_t From, std::int32_t To);
+
+    TRows FRows{};
+    QRect FClip;
+    const TFigure *FFigures = nullptr;
+    int FFigureCount = 0;
+
+    std::uint16_t FOrder[MaxFigures];  // by first row, then as added
+    std::uint16_t FActive[MaxFigures]; // figures on the current row, as added
+    int FActiveCount = 0;
+    // The first row on which an active figure ends.
+    std::int32_t FActiveBottom = 0;
+    // By figure: its spans on the last row worked out, and the first row on which they may
+    // differ.
+    TFigureSpans FLast[MaxFigures];
+    std::int32_t FChange[MaxFigures];
+    TRowSpans FRowSpans[MaxFigures]; // from the topmost figure down
+    TCornerRows FCorners;
+
+    // Whether a row has been composed, which one was painted last, and the columns of figures
+    // gone since.
+    bool FComposed = false;
+    std::int32_t FLastRow = 0;
+    TSpan FGone;
+    // What the last row composed covers, and whether that is one span in one colour.
+    TSpanCoverage FCoverage;
+    TSpanCoverage FChangeCoverage;
+    bool FRowInOneColour = false;
+    QRgb FRowPixel = 0;
 };
 
 struct TRasterBatch::TStore {
     TFigure Figures[MaxFigures];
-    TRowSpans RowSpans[MaxFigures]; // from the topmost figure down
-    TCornerRows Corners;
-    std::uint16_t Order[MaxFigures];  // by first row, then as added
-    std::uint16_t Active[MaxFigures]; // figures on the current row, as added
+    TRowComposer Composer;
 };
 
 TRasterBatch::TRasterBatch(uchar *Bits, qsizetype Stride, QPoint Origin, const QRect &Clip)
-    : FBits(Bits), FStride(Stride), FOrigin(Origin), FClip(Clip)
+    : FRows{Bits, Stride, Origin}, FClip(Clip)
 {
 }
 
 TRasterBatch::~TRasterBatch() = default;
 
-// The helpers of the row loops are inline: the library is built position independent, and
-// without it the compiler must keep every call in case another definition replaces the one
-// here at load time.
-inline QRgb *TRasterBatch::RowAt(std::int32_t Y) const noexcept
-{
-    return reinterpret_cast<QRgb *>(FBits + (qsizetype{Y} + FOrigin.y()) * FStride);
-}
-
 // --- Taking figures ------------------------------------------------------------------------
 
-TRasterBatch::TFigure &TRasterBatch::NewFigure()
+TRasterBatch::TFigure &TRasterBatch::NewFigure(QRgb Pixel, const QRect &Cut, std::int64_t Axis)
 {
     if (!FStore)
         FStore = std::make_unique_for_overwrite<TStore>();
     if (FFigureCount == MaxFigures)
         Flush();
-    return FStore->Figures[FFigureCount++];
+    TFigure &F = FStore->Figures[FFigureCount++];
+    F.Pixel = Pixel;
+    F.Top = Cut.top();
+    F.Bottom = Cut.bottom() + 1;
+    F.Left = Cut.left();
+    F.Right = Cut.right() + 1;
+    F.Axis = Axis;
+    return F;
 }
 
 void TRasterBatch::AddRect(std::int32_t Left, std::int32_t Top, std::int32_t Right,
                            std::int32_t Bottom, QRgb Pixel)
 {
-    const QRect Box = ClipBox(FClip, Left, Top, Right, Bottom);
-    if (Box.isEmpty())
+    const QRect Cut = ClipBox(FClip, Left, Top, Right, Bottom);
+    if (Cut.isEmpty())
         return;
-    TFigure &F = NewFigure();
-    F.Kind = TFigureKind::Rect;
-    F.Pixel = Pixel;
-    F.Top = Box.top();
-    F.Bottom = Box.bottom() + 1;
-    F.Axis = std::int64_t{Top} + Bottom;
-    F.Left = Box.left();
-    F.Right = Box.right() + 1;
+    NewFigure(Pixel, Cut, std::int64_t{Top} + Bottom).Kind = TFigure::TBox{};
 }
 
 void TRasterBatch::AddFrame(const TRect &Box, const TRect &Hole, QRgb Pixel)
@@ -150,19 +257,15 @@ void TRasterBatch::AddFrame(const TRect &Box, const TRect &Hole, QRgb Pixel)
     const QRect Cut = ClipBox(FClip, Box.Left, Box.Top, Box.Right, Box.Bottom);
     if (Cut.isEmpty())
         return;
-    TFigure &F = NewFigure();
-    F.Kind = TFigureKind::Frame;
-    F.Pixel = Pixel;
-    F.Top = Cut.top();
-    F.Bottom = Cut.bottom() + 1;
     const std::int64_t Axis = std::int64_t{Box.Top} + Box.Bottom;
-    F.Axis = std::int64_t{Hole.Top} + Hole.Bottom == Axis ? Axis : NoAxis;
-    F.Left = Cut.left();
-    F.Right = Cut.right() + 1;
-    F.HoleLeft = Clamp32(Hole.Left, F.Left, F.Right);
-    F.HoleRight = Clamp32(Hole.Right, F.HoleLeft, F.Right);
-    F.HoleTop = Clamp32(Hole.Top, F.Top, F.Bottom);
-    F.HoleBottom = Clamp32(Hole.Bottom, F.HoleTop, F.Bottom);
+    TFigure &F =
+        NewFigure(Pixel, Cut, std::int64_t{Hole.Top} + Hole.Bottom == Axis ? Axis : NoAxis);
+    TFigure::TFrame Frame;
+    Frame.HoleLeft = Clamp32(Hole.Left, F.Left, F.Right);
+    Frame.HoleRight = Clamp32(Hole.Right, Frame.HoleLeft, F.Right);
+    Frame.HoleTop = Clamp32(Hole.Top, F.Top, F.Bottom);
+    Frame.HoleBottom = Clamp32(Hole.Bottom, Frame.HoleTop, F.Bottom);
+    F.Kind = Frame;
 }
 
 void TRasterBatch::AddRound(const TRoundShape &Shape, QRgb Pixel)
@@ -171,19 +274,15 @@ void TRasterBatch::AddRound(const TRoundShape &Shape, QRgb Pixel)
     const QRect Cut = ClipBox(FClip, Box.Left, Box.Top, Box.Right, Box.Bottom);
     if (Cut.isEmpty())
         return;
-    TFigure &F = NewFigure();
-    F.Kind = TFigureKind::Round;
-    F.Pixel = Pixel;
-    F.Shape = Shape;
-    F.Top = Cut.top();
-    F.Bottom = Cut.bottom() + 1;
-    F.Axis = std::int64_t{Box.Top} + Box.Bottom;
-    F.Left = Cut.left();
-    F.Right = Cut.right() + 1;
+    TFigure &F = NewFigure(Pixel, Cut, std::int64_t{Box.Top} + Box.Bottom);
     const std::int64_t Corner = Shape.CornerRows();
-    F.WholeTop = Clamp32(Box.Top + Corner, F.Top, F.Bottom);
-    F.WholeBottom = Clamp32(Box.Bottom - Corner, F.WholeTop, F.Bottom);
+    TFigure::TRound Round{Shape, 0, 0};
+    Round.WholeTop = Clamp32(Box.Top + Corner, F.Top, F.Bottom);
+    Round.WholeBottom = Clamp32(Box.Bottom - Corner, Round.WholeTop, F.Bottom);
+    F.Kind = Round;
 }
+
+// --- Figures put down at once -------------------------------------------------------------
 
 namespace {
 
@@ -272,10 +371,10 @@ void TRasterBatch::PaintPolygonRows(std::span<const TPoint> Points, int TopIndex
 {
     const int N = static_cast<int>(Points.size());
     TPolygonSide Sides[2] = {{Points, TopIndex, 1}, {Points, TopIndex, N - 1}};
-    const int Shift = FOrigin.x();
+    const int Shift = FRows.Origin.x();
     const std::int32_t ClipLeft = FClip.left();
     const std::int32_t ClipRight = FClip.right() + 1;
-    uchar *Line = reinterpret_cast<uchar *>(RowAt(Top));
+    uchar *Line = reinterpret_cast<uchar *>(FRows.At(Top));
     for (std::int32_t Y = Top; Y < Bottom;) {
         for (TPolygonSide &Side : Sides)
             if (Side.End <= Y)
@@ -283,7 +382,7 @@ void TRasterBatch::PaintPolygonRows(std::span<const TPoint> Points, int TopIndex
         const std::int32_t Stop = std::min({Sides[0].End, Sides[1].End, Bottom});
         // Both edges stepped in locals, which the compiler can keep in registers.
         TEdgeStepper A = Sides[0].Stepper, B = Sides[1].Stepper;
-        for (; Y < Stop; ++Y, Line += FStride) {
+        for (; Y < Stop; ++Y, Line += FRows.Stride) {
             const std::int64_t OnA = A.Next();
             const std::int64_t OnB = B.Next();
             std::int64_t Left = std::min(OnA, OnB);
@@ -299,102 +398,81 @@ void TRasterBatch::PaintPolygonRows(std::span<const TPoint> Points, int TopIndex
     }
 }
 
-// --- Spans of a figure ---------------------------------------------------------------------
-
-// The figure's spans on row Y, cut to the clip; lowers Until to the first row after Y on which
-// they may differ.
-inline TRasterBatch::TFigureSpans TRasterBatch::SpansAt(const TFigure &F, std::int32_t Y,
-                                                        std::int32_t &Until, const QRect &Clip)
-{
-    switch (F.Kind) {
-    case TFigureKind::Rect:
-        Until = std::min(Until, F.Bottom);
-        return {{F.Left, F.Right}, {}};
-    case TFigureKind::Frame:
-        if (Y >= F.HoleTop && Y < F.HoleBottom) {
-            Until = std::min(Until, F.HoleBottom);
-            return {{F.Left, F.HoleLeft}, {F.HoleRight, F.Right}};
-        }
-        Until = std::min(Until, Y < F.HoleTop ? F.HoleTop : F.Bottom);
-        return {{F.Left, F.Right}, {}};
-    case TFigureKind::Round:
-        if (Y >= F.WholeTop && Y < F.WholeBottom) {
-            Until = std::min(Until, F.WholeBottom);
-            return {{F.Left, F.Right}, {}};
-        }
-        Until = Y + 1;
-        return {ClipSpan(F.Shape.CornerSpanAt(Y), Clip), {}};
-    }
-    return {};
-}
-
 // --- Putting down --------------------------------------------------------------------------
 
-void TRasterBatch::SortByTop()
+void TRasterBatch::Flush()
 {
-    TStore &S = *FStore;
+    if (FFigureCount == 0)
+        return;
+    FStore->Composer.Run(FRows, FClip, FStore->Figures, FFigureCount);
+    FFigureCount = 0;
+}
+
+void TRasterBatch::TRowComposer::SortByTop()
+{
     for (int I = 0; I < FFigureCount; ++I)
-        S.Order[I] = static_cast<std::uint16_t>(I);
-    const auto Earlier = [&S](std::uint16_t A, std::uint16_t B) {
-        return S.Figures[A].Top < S.Figures[B].Top;
+        FOrder[I] = static_cast<std::uint16_t>(I);
+    const TFigure *const Figures = FFigures;
+    const auto Earlier = [Figures](std::uint16_t A, std::uint16_t B) {
+        return Figures[A].Top < Figures[B].Top;
     };
-    if (!std::is_sorted(S.Order, S.Order + FFigureCount, Earlier))
-        std::stable_sort(S.Order, S.Order + FFigureCount, Earlier);
+    if (!std::is_sorted(FOrder, FOrder + FFigureCount, Earlier))
+        std::stable_sort(FOrder, FOrder + FFigureCount, Earlier);
 }
 
-void TRasterBatch::Activate(int Index)
+void TRasterBatch::TRowComposer::Activate(int Index)
 {
-    std::uint16_t *Active = FStore->Active;
     int Pos = FActiveCount++;
-    for (; Pos > 0 && Active[Pos - 1] > Index; --Pos)
-        Active[Pos] = Active[Pos - 1];
-    Active[Pos] = static_cast<std::uint16_t>(Index);
-    TFigure &F = FStore->Figures[Index];
-    F.Last = {};
-    F.Change = INT32_MIN;
-    FActiveBottom = std::min(FActiveBottom, F.Bottom);
+    for (; Pos > 0 && FActive[Pos - 1] > Index; --Pos)
+        FActive[Pos] = FActive[Pos - 1];
+    FActive[Pos] = static_cast<std::uint16_t>(Index);
+    FLast[Index] = {};
+    FChange[Index] = INT32_MIN;
+    FActiveBottom = std::min(FActiveBottom, FFigures[Index].Bottom);
 }
 
-void TRasterBatch::Retire(std::int32_t Y)
+void TRasterBatch::TRowComposer::Retire(std::int32_t Y)
 {
     if (Y < FActiveBottom)
         return;
-    std::uint16_t *Active = FStore->Active;
     int Kept = 0;
     FActiveBottom = INT32_MAX;
     for (int I = 0; I < FActiveCount; ++I) {
-        const TFigure &F = FStore->Figures[Active[I]];
+        const int Index = FActive[I];
+        const TFigure &F = FFigures[Index];
         if (F.Bottom <= Y) {
-            FGone = Hull(Hull(FGone, F.Last.First), F.Last.Second);
+            FGone = Hull(Hull(FGone, FLast[Index].First), FLast[Index].Second);
             continue;
         }
-        Active[Kept++] = Active[I];
+        FActive[Kept++] = FActive[I];
         FActiveBottom = std::min(FActiveBottom, F.Bottom);
     }
     FActiveCount = Kept;
 }
 
 // The axis that every figure shares, or NoAxis.
-std::int64_t TRasterBatch::MirrorAxis() const
+std::int64_t TRasterBatch::TRowComposer::MirrorAxis() const
 {
-    const std::int64_t Axis = FStore->Figures[0].Axis;
+    const std::int64_t Axis = FFigures[0].Axis;
     for (int I = 1; I < FFigureCount && Axis != NoAxis; ++I)
-        if (FStore->Figures[I].Axis != Axis)
+        if (FFigures[I].Axis != Axis)
             return NoAxis;
     return Axis;
 }
 
-void TRasterBatch::Flush()
+void TRasterBatch::TRowComposer::Run(const TRows &Rows, const QRect &Clip, const TFigure *Figures,
+                                     int Count)
 {
-    if (FFigureCount == 0)
-        return;
     ClearVectorUpperHalves();
+    FRows = Rows;
+    FClip = Clip;
+    FFigures = Figures;
+    FFigureCount = Count;
     SortByTop();
-    const TStore &S = *FStore;
-    const std::int32_t First = S.Figures[S.Order[0]].Top;
+    const std::int32_t First = Figures[FOrder[0]].Top;
     std::int32_t End = INT32_MIN;
-    for (int I = 0; I < FFigureCount; ++I)
-        End = std::max(End, S.Figures[I].Bottom);
+    for (int I = 0; I < Count; ++I)
+        End = std::max(End, Figures[I].Bottom);
     // When every figure is the same upside down, row Y is the same as row Axis - 1 - Y: the
     // rows below the middle are copied from the ones above as those are painted.
     const std::int64_t Axis = MirrorAxis();
@@ -406,7 +484,7 @@ void TRasterBatch::Flush()
     int Next = 0;
     FActiveCount = 0;
     FActiveBottom = INT32_MAX;
-    FRowCovered = false;
+    FComposed = false;
     FLastRow = INT32_MIN;
     FGone = {};
     std::int32_t Y = First;
@@ -416,35 +494,29 @@ void TRasterBatch::Flush()
             Y = static_cast<std::int32_t>(std::min<std::int64_t>(Axis - First, End));
             continue;
         }
-        while (Next < FFigureCount && S.Figures[S.Order[Next]].Top <= Y)
-            Activate(S.Order[Next++]);
+        while (Next < Count && Figures[FOrder[Next]].Top <= Y)
+            Activate(FOrder[Next++]);
         Retire(Y);
         if (FActiveCount == 0) {
-            if (Next == FFigureCount)
+            if (Next == Count)
                 break;
-            Y = S.Figures[S.Order[Next]].Top;
+            Y = Figures[FOrder[Next]].Top;
             continue;
         }
         std::int64_t Until = ComposeRow(Y);
-        if (Next < FFigureCount)
-            Until = std::min<std::int64_t>(Until, S.Figures[S.Order[Next]].Top);
+        if (Next < Count)
+            Until = std::min<std::int64_t>(Until, Figures[FOrder[Next]].Top);
         if (Y < Middle)
             Until = std::min(Until, Middle);
         for (;;) {
-            if (Mirrored && Mirror(Y) > Y && Mirror(Y) < End) {
-                const auto Below = static_cast<std::int32_t>(Mirror(Y));
-                if (FRowCovered)
-                    CopyRow(Y, Below);
-                else
-                    PaintRowInOrder(Below);
-            }
+            if (Mirrored && Mirror(Y) > Y && Mirror(Y) < End)
+                CopyRow(Y, static_cast<std::int32_t>(Mirror(Y)));
             if (++Y >= Until)
                 break;
             RepeatRow(Y);
         }
         FLastRow = Y - 1;
     }
-    FFigureCount = 0;
 }
 
 namespace {
@@ -482,18 +554,15 @@ namespace {
 
 // TRoundShape::CornerStart for Count figures, two at a time where the processor has packed
 // double arithmetic: the square roots and divisions of round figures are most of their cost.
-// The operations are the same, in the same order, and round alike in either width.
-void TRasterBatch::CornerStarts(TCornerRows &C, int Count)
+void TRasterBatch::TRowComposer::CornerStarts(TCornerRows &C, int Count)
 {
     int J = 0;
 #if defined(__SSE2__)
-    const __m128d One = _mm_set1_pd(1.0), Half = _mm_set1_pd(0.5);
     for (; J + 2 <= Count; J += 2) {
-        const __m128d Ry = _mm_loadu_pd(C.Ry + J);
-        const __m128d D = _mm_div_pd(_mm_sub_pd(Ry, _mm_loadu_pd(C.Edge + J)), Ry);
-        const __m128d Root = _mm_sqrt_pd(_mm_sub_pd(One, _mm_mul_pd(D, D)));
-        const __m128d Indent = _mm_mul_pd(_mm_loadu_pd(C.Rx + J), _mm_sub_pd(One, Root));
-        _mm_storeu_pd(C.Start + J, _mm_sub_pd(_mm_add_pd(_mm_loadu_pd(C.Left + J), Indent), Half));
+        const TDoublePair Start =
+            TRoundShape::CornerStart<TDoublePair>(_mm_loadu_pd(C.Left + J), _mm_loadu_pd(C.Rx + J),
+                                                  _mm_loadu_pd(C.Ry + J), _mm_loadu_pd(C.Edge + J));
+        _mm_storeu_pd(C.Start + J, Start.V);
     }
 #endif
     for (; J < Count; ++J)
@@ -501,46 +570,48 @@ void TRasterBatch::CornerStarts(TCornerRows &C, int Count)
 }
 
 // Paints row Y and returns the first row after it that is painted alike.
-std::int32_t TRasterBatch::ComposeRow(std::int32_t Y)
+std::int32_t TRasterBatch::TRowComposer::ComposeRow(std::int32_t Y)
 {
     std::int32_t Until = INT32_MAX;
-    const bool FollowsRow = FRowCovered && FLastRow == Y - 1;
+    const bool FollowsRow = FComposed && FLastRow == std::int64_t{Y} - 1;
     if (!FollowsRow || !ComposeChanges(Y, Until))
         Until = ComposeWholeRow(Y);
+    FComposed = true;
     FGone = {};
     return Until;
 }
 
 // Row Y from the row above where few figures change on it: only the columns their old and new
 // spans take, and those of figures gone since, are worked out again; the rest is copied. False,
-// perhaps with the row partly written, when that does not pay or the pieces do not fit.
-bool TRasterBatch::ComposeChanges(std::int32_t Y, std::int32_t &Until)
+// with nothing written, when that does not pay.
+bool TRasterBatch::TRowComposer::ComposeChanges(std::int32_t Y, std::int32_t &Until)
 {
-    TFigure *const Figures = FStore->Figures;
-    const std::uint16_t *const Active = FStore->Active;
+    const TFigure *const Figures = FFigures;
     const int Limit = std::max(4, FActiveCount / 8);
     int Changed = 0;
     for (int I = 0; I < FActiveCount; ++I)
-        if (Figures[Active[I]].Change <= Y && ++Changed > Limit)
+        if (FChange[FActive[I]] <= Y && ++Changed > Limit)
             return false;
     TSpan Dirty = FGone;
     for (int I = 0; I < FActiveCount; ++I) {
-        TFigure &F = Figures[Active[I]];
-        if (F.Change <= Y) {
-            Dirty = Hull(Hull(Dirty, F.Last.First), F.Last.Second);
-            F.Change = INT32_MAX;
-            F.Last = SpansAt(F, Y, F.Change, FClip);
-            Dirty = Hull(Hull(Dirty, F.Last.First), F.Last.Second);
+        const int Index = FActive[I];
+        if (FChange[Index] <= Y) {
+            TFigureSpans &Last = FLast[Index];
+            Dirty = Hull(Hull(Dirty, Last.First), Last.Second);
+            FChange[Index] = INT32_MAX;
+            Last = Figures[Index].SpansAt(Y, FChange[Index], FClip);
+            Dirty = Hull(Hull(Dirty, Last.First), Last.Second);
         }
-        Until = std::min(Until, F.Change);
+        Until = std::min(Until, FChange[Index]);
     }
     if (Dirty.IsEmpty())
         Dirty = {INT32_MAX, INT32_MAX};
 
-    // What lies outside the changed columns stays as the row above has it.
-    QRgb *const Row = RowAt(Y);
-    const QRgb *const Above = RowAt(Y - 1);
-    const int Shift = FOrigin.x();
+    // What lies outside the changed columns stays as the row above has it. The coverages have
+    // room for every piece (see Capacity), so no Add below fails.
+    QRgb *const Row = FRows.At(Y);
+    const QRgb *const Above = FRows.At(Y - 1);
+    const int Shift = FRows.Origin.x();
     TSpanCoverage &Covered = FChangeCoverage;
     Covered.Reset({});
     const auto Ignore = [](std::int32_t, std::int32_t) {};
@@ -552,8 +623,7 @@ bool TRasterBatch::ComposeChanges(std::int32_t Y, std::int32_t &Until)
                 CopyPixels(Row + (Part.Left + Shift), Above + (Part.Left + Shift),
                            Part.Right - Part.Left);
                 Copied = true;
-                if (!Covered.Add(Part, Ignore))
-                    return false;
+                Covered.Add(Part, Ignore);
             }
 
     // The changed columns from the topmost figure down, until they are all covered.
@@ -567,18 +637,16 @@ bool TRasterBatch::ComposeChanges(std::int32_t Y, std::int32_t &Until)
         ++Writes;
     };
     for (int I = FActiveCount - 1; I >= 0; --I) {
-        const TFigure &F = Figures[Active[I]];
-        Pixel = F.Pixel;
-        for (const TSpan S : {F.Last.First, F.Last.Second})
-            if (!Inside.Add({std::max(S.Left, Dirty.Left), std::min(S.Right, Dirty.Right)}, Write))
-                return false;
+        const int Index = FActive[I];
+        Pixel = Figures[Index].Pixel;
+        for (const TSpan S : {FLast[Index].First, FLast[Index].Second})
+            Inside.Add({std::max(S.Left, Dirty.Left), std::min(S.Right, Dirty.Right)}, Write);
         const auto Done = Inside.Intervals();
         if (Done.size() == 1 && Done[0] == Dirty)
             break;
     }
     for (const TSpan S : Inside.Intervals())
-        if (!Covered.Add(S, Ignore))
-            return false;
+        Covered.Add(S, Ignore);
     Inside.Reset({});
     for (const TSpan S : Covered.Intervals())
         Inside.Add(S, Ignore);
@@ -586,63 +654,63 @@ bool TRasterBatch::ComposeChanges(std::int32_t Y, std::int32_t &Until)
     return true;
 }
 
-std::int32_t TRasterBatch::ComposeWholeRow(std::int32_t Y)
+std::int32_t TRasterBatch::TRowComposer::ComposeWholeRow(std::int32_t Y)
 {
     // The spans first, for all figures from the topmost down, and then the pixels: the
     // arithmetic of one figure does not wait for the writing of the one before.
-    TRowSpans *const Spans = FStore->RowSpans;
-    TCornerRows &Corners = FStore->Corners;
-    TFigure *const Figures = FStore->Figures;
-    const std::uint16_t *const Active = FStore->Active;
+    TRowSpans *const Spans = FRowSpans;
+    TCornerRows &Corners = FCorners;
+    const TFigure *const Figures = FFigures;
     const QRect Clip = FClip;
     std::int32_t Until = INT32_MAX;
     int CornerCount = 0;
     for (int I = FActiveCount - 1, K = 0; I >= 0; --I, ++K) {
-        TFigure &F = Figures[Active[I]];
-        if (F.Kind == TFigureKind::Round && (Y < F.WholeTop || Y >= F.WholeBottom)) {
+        const int Index = FActive[I];
+        const TFigure &F = Figures[Index];
+        const auto *Round = std::get_if<TFigure::TRound>(&F.Kind);
+        if (Round != nullptr && (Y < Round->WholeTop || Y >= Round->WholeBottom)) {
             const int J = CornerCount++;
-            Corners.Left[J] = F.Shape.Box().Left;
-            Corners.Rx[J] = F.Shape.Rx();
-            Corners.Ry[J] = F.Shape.Ry();
-            Corners.Edge[J] = F.Shape.EdgeDistance(Y);
-            Corners.Figure[J] = &F;
+            Corners.Left[J] = Round->Shape.Box().Left;
+            Corners.Rx[J] = Round->Shape.Rx();
+            Corners.Ry[J] = Round->Shape.Ry();
+            Corners.Edge[J] = Round->Shape.EdgeDistance(Y);
+            Corners.Figure[J] = static_cast<std::uint16_t>(Index);
             Corners.Slot[J] = static_cast<std::uint16_t>(K);
             Spans[K].Pixel = F.Pixel;
-            F.Change = Y + 1;
+            FChange[Index] = Y + 1;
             Until = Y + 1;
             continue;
         }
-        F.Change = INT32_MAX;
-        F.Last = SpansAt(F, Y, F.Change, Clip);
-        Until = std::min(Until, F.Change);
-        Spans[K] = {F.Last, F.Pixel};
+        FChange[Index] = INT32_MAX;
+        FLast[Index] = F.SpansAt(Y, FChange[Index], Clip);
+        Until = std::min(Until, FChange[Index]);
+        Spans[K] = {FLast[Index], F.Pixel};
     }
     CornerStarts(Corners, CornerCount);
     for (int J = 0; J < CornerCount; ++J) {
-        TFigure &F = *Corners.Figure[J];
-        F.Last = {ClipSpan(F.Shape.CornerSpan(Corners.Start[J]), Clip), {}};
-        Spans[Corners.Slot[J]].Spans = F.Last;
+        const int Index = Corners.Figure[J];
+        const auto &Round = *std::get_if<TFigure::TRound>(&Figures[Index].Kind);
+        FLast[Index] = {ClipSpan(Round.Shape.CornerSpan(Corners.Start[J]), Clip), {}};
+        Spans[Corners.Slot[J]].Spans = FLast[Index];
     }
-    FRowCovered = ComposeInOnePiece(Y) || ComposeInPieces(Y);
-    if (!FRowCovered) {
-        PaintRowInOrder(Y);
-        return Y + 1;
-    }
+    WriteSpans(Y);
     return Until;
 }
 
-// Row Y when the covered columns stay in one piece, as they do for nested figures and for
-// figures side by side; false, with the row partly written, when they do not. Whatever is
-// written then is what the row gets in the end.
-bool TRasterBatch::ComposeInOnePiece(std::int32_t Y)
+// Writes the spans of row Y from the topmost figure down, each pixel once. While the covered
+// columns stay in one piece, as they do for nested figures and for figures side by side, they
+// are two numbers; from the first span that lies apart they are kept as intervals.
+void TRasterBatch::TRowComposer::WriteSpans(std::int32_t Y)
 {
-    QRgb *const Row = RowAt(Y);
-    const int Shift = FOrigin.x();
-    const TRowSpans *const Spans = FStore->RowSpans;
+    QRgb *const Row = FRows.At(Y);
+    const int Shift = FRows.Origin.x();
+    const TRowSpans *const Spans = FRowSpans;
     std::int32_t Low = 0, High = 0;
     int Writes = 0;
     QRgb Pixel = 0;
-    for (int K = 0; K < FActiveCount; ++K) {
+    int K = 0;
+    bool SecondLeft = false; // the span that lies apart is the figure's second
+    for (; K < FActiveCount; ++K) {
         const TRowSpans &S = Spans[K];
         const TSpan First = S.Spans.First;
         if (Low < High && S.Spans.Second.IsEmpty() && First.Left <= Low && First.Right >= High) {
@@ -658,69 +726,52 @@ bool TRasterBatch::ComposeInOnePiece(std::int32_t Y)
             continue;
         }
         const int Before = Writes;
-        if (!Extend(First, S.Pixel, Row, Shift, Low, High, Writes) ||
-            !Extend(S.Spans.Second, S.Pixel, Row, Shift, Low, High, Writes))
-            return false;
+        if (!Extend(First, S.Pixel, Row, Shift, Low, High, Writes))
+            break;
+        if (!Extend(S.Spans.Second, S.Pixel, Row, Shift, Low, High, Writes)) {
+            SecondLeft = true;
+            break;
+        }
         if (Writes != Before)
             Pixel = S.Pixel;
     }
     FCoverage.Reset({Low, High});
-    FRowInOneColour = Writes == 1;
-    FRowPixel = Pixel;
-    return true;
-}
-
-// The same for any row; false, with the row partly written, when the covered columns come in
-// more pieces than the coverage holds.
-bool TRasterBatch::ComposeInPieces(std::int32_t Y)
-{
-    QRgb *const Row = RowAt(Y);
-    const int Shift = FOrigin.x();
-    QRgb Pixel = 0;
+    if (K == FActiveCount) {
+        FRowInOneColour = Writes == 1;
+        FRowPixel = Pixel;
+        return;
+    }
+    // The rest in pieces; the coverage has room for them all (see Capacity).
+    FRowInOneColour = false;
     const auto Write = [&](std::int32_t Left, std::int32_t Right) {
         FillPixels(Row + (Left + Shift), Right - Left, Pixel);
     };
-    FCoverage.Reset({});
-    FRowInOneColour = false;
-    for (int K = 0; K < FActiveCount; ++K) {
-        const TRowSpans &S = FStore->RowSpans[K];
+    for (; K < FActiveCount; ++K, SecondLeft = false) {
+        const TRowSpans &S = Spans[K];
         Pixel = S.Pixel;
-        if (!FCoverage.Add(S.Spans.First, Write) || !FCoverage.Add(S.Spans.Second, Write))
-            return false;
-    }
-    return true;
-}
-
-// The plain way, for a row cut into more pieces than the coverage holds: every figure over the
-// ones before it, with the spans of the row composed last.
-void TRasterBatch::PaintRowInOrder(std::int32_t Y)
-{
-    QRgb *const Row = RowAt(Y);
-    const int Shift = FOrigin.x();
-    for (int K = FActiveCount - 1; K >= 0; --K) {
-        const TRowSpans &S = FStore->RowSpans[K];
-        for (const TSpan Span : {S.Spans.First, S.Spans.Second})
-            FillPixels(Row + (Span.Left + Shift), Span.Right - Span.Left, S.Pixel);
+        if (!SecondLeft)
+            FCoverage.Add(S.Spans.First, Write);
+        FCoverage.Add(S.Spans.Second, Write);
     }
 }
 
 // Row Y as the row above, which was composed or repeated with the same figures.
-void TRasterBatch::RepeatRow(std::int32_t Y)
+void TRasterBatch::TRowComposer::RepeatRow(std::int32_t Y)
 {
     if (FRowInOneColour) {
         const TSpan S = FCoverage.Intervals()[0];
-        FillPixels(RowAt(Y) + (S.Left + FOrigin.x()), S.Right - S.Left, FRowPixel);
+        FillPixels(FRows.At(Y) + (S.Left + FRows.Origin.x()), S.Right - S.Left, FRowPixel);
         return;
     }
     CopyRow(Y - 1, Y);
 }
 
 // What the last row composed covers, from row From to row To.
-void TRasterBatch::CopyRow(std::int32_t From, std::int32_t To)
+void TRasterBatch::TRowComposer::CopyRow(std::int32_t From, std::int32_t To)
 {
-    const QRgb *const Source = RowAt(From);
-    QRgb *const Dest = RowAt(To);
-    const int Shift = FOrigin.x();
+    const QRgb *const Source = FRows.At(From);
+    QRgb *const Dest = FRows.At(To);
+    const int Shift = FRows.Origin.x();
     for (const TSpan S : FCoverage.Intervals())
         CopyPixels(Dest + (S.Left + Shift), Source + (S.Left + Shift), S.Right - S.Left);
 }

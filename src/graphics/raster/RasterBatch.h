@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Raster.h"
-#include "SpanCoverage.h"
 
 #include <QPoint>
 #include <QRect>
@@ -17,10 +16,13 @@
 // changes its columns is copied from the row above, and when every figure is the same upside
 // down about one middle line, the lower half is copied from the upper one.
 //
-// Figures are held until Flush, or until there are too many of them; the storage is made at
+// Figures are held until Flush, or until MaxFigures of them are held; the storage is made at
 // the first figure and has a fixed size.
 class TRasterBatch {
 public:
+    // How many figures are held at most; the next one puts them down first.
+    static constexpr int MaxFigures = 512;
+
     // The rows of the image start at Bits, Stride bytes apart; canvas point (0, 0) is image
     // pixel Origin. Only Clip, in canvas coordinates and inside the image, is painted.
     TRasterBatch(uchar *Bits, qsizetype Stride, QPoint Origin, const QRect &Clip);
@@ -44,55 +46,29 @@ public:
     void Flush();
 
 private:
-    struct TFigure;
-    struct TRowSpans;
-    struct TCornerRows;
-    struct TStore;
-    // Up to two spans of a figure on one row; Second is empty but for frames.
-    struct TFigureSpans {
-        TSpan First, Second;
+    // Canvas rows as rows of the image.
+    struct TRows {
+        uchar *Bits;
+        qsizetype Stride;
+        QPoint Origin;
+        // The first pixel of the image row that holds canvas row Y; canvas column X is pixel
+        // X + Origin.x() of it.
+        [[nodiscard]] QRgb *At(std::int32_t Y) const noexcept
+        {
+            return reinterpret_cast<QRgb *>(Bits + (qsizetype{Y} + Origin.y()) * Stride);
+        }
     };
+    struct TFigure;
+    class TRowComposer;
+    struct TStore;
 
-    TFigure &NewFigure();
-
+    TFigure &NewFigure(QRgb Pixel, const QRect &Cut, std::int64_t Axis);
     template <bool Cut>
     void PaintPolygonRows(std::span<const TPoint> Points, int TopIndex, std::int32_t Top,
                           std::int32_t Bottom, QRgb Pixel);
-    static TFigureSpans SpansAt(const TFigure &F, std::int32_t Y, std::int32_t &Until,
-                                const QRect &Clip);
 
-    [[nodiscard]] QRgb *RowAt(std::int32_t Y) const noexcept;
-    void SortByTop();
-    void Activate(int Index);
-    void Retire(std::int32_t Y);
-    [[nodiscard]] std::int64_t MirrorAxis() const;
-    static void CornerStarts(TCornerRows &C, int Count);
-    std::int32_t ComposeRow(std::int32_t Y);
-    bool ComposeChanges(std::int32_t Y, std::int32_t &Until);
-    std::int32_t ComposeWholeRow(std::int32_t Y);
-    bool ComposeInOnePiece(std::int32_t Y);
-    bool ComposeInPieces(std::int32_t Y);
-    void PaintRowInOrder(std::int32_t Y);
-    void RepeatRow(std::int32_t Y);
-    void CopyRow(std::int32_t From, std::int32_t To);
-
-    uchar *FBits;
-    qsizetype FStride;
-    QPoint FOrigin;
+    TRows FRows;
     QRect FClip;
     std::unique_ptr<TStore> FStore;
     int FFigureCount = 0;
-
-    // While flushing: the figures on the current row, and the first row on which one ends.
-    int FActiveCount = 0;
-    std::int32_t FActiveBottom = 0;
-    // What the last row composed covers, unless it was painted in order, and whether that is
-    // one span in one colour; the last row painted, and the columns of figures gone since.
-    bool FRowCovered = false;
-    TSpanCoverage FCoverage;
-    TSpanCoverage FChangeCoverage;
-    std::int32_t FLastRow = 0;
-    TSpan FGone;
-    bool FRowInOneColour = false;
-    QRgb FRowPixel = 0;
 };

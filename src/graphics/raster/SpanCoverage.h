@@ -12,7 +12,9 @@
 // over. Nested and side-by-side figures keep a single interval, which has its own short path.
 class TSpanCoverage {
 public:
-    static constexpr int Capacity = 32;
+    // Room for every piece of the busiest row a TRasterBatch composes: two spans for each of
+    // its figures, twice over while part of a row is reworked, and two more.
+    static constexpr int Capacity = 4 * 512 + 2;
 
     // Covers Span alone (nothing when it is empty).
     void Reset(TSpan Span) noexcept
