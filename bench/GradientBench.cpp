@@ -57,7 +57,7 @@ const TLook Looks[] = {
 };
 
 // A cold paint follows a change that rebuilds the palette and paints the gradient; a warm one
-// follows nothing and is the repaint of the control, which draws the picture it keeps.
+// follows nothing and is the repaint of the control.
 enum class TPaint { Cold, Warm };
 
 // Filled once, so that no timed paint pays for the first touch of the image's memory.
@@ -76,17 +76,14 @@ QImage ScreenImage(TTarget Target)
     return Image;
 }
 
-// The paint event of an unchanged control, as a window repaint sends it.
+// The paint event of an unchanged control, as a window repaint sends it: a copy of the picture
+// the control keeps, or a fresh paint of the kinds that are cheaper to paint again.
 void RepaintGradient(benchmark::State &State, TGradient &Control, QImage &Image)
 {
     const auto Repaint = [&] {
         Control.render(&Image, QPoint(), QRegion(), QWidget::DrawChildren);
     };
     Repaint();
-    if (!Control.HasCachedImage()) {
-        State.SkipWithError("the control keeps no picture");
-        return;
-    }
     for (auto _ : State)
         Repaint();
 }
