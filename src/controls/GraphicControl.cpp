@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -23,6 +24,24 @@ private:
     TCanvas *&FSlot;
     TCanvas *FPrevious;
 };
+
+// The device pixels per logical pixel of a painter that only scales and translates, or 0 when
+// it turns, shears or scales the two axes differently; a cached picture is then of no use.
+qreal DeviceRatio(const QPainter &Painter)
+{
+    const QTransform &T = Painter.deviceTransform();
+    if (T.type() > QTransform::TxScale || T.m11() <= 0 || !qFuzzyCompare(T.m11(), T.m22()))
+        return 0;
+    return T.m11();
+}
+
+// The device pixels of Size logical ones: each side Ratio times as long, rounded to the nearest
+// pixel, halves up, as the canvas rounds the far edges of the figures it maps.
+QSize DeviceSize(QSize Size, qreal Ratio)
+{
+    return {static_cast<int>(std::floor(Size.width() * Ratio + 0.5)),
+            static_cast<int>(std::floor(Size.height() * Ratio + 0.5))};
+}
 
 } // namespace
 
@@ -87,24 +106,48 @@ TCanvas &TGraphicControl::Canvas() const
 void TGraphicControl::paintEvent(QPaintEvent *Event)
 {
     QPainter Painter(this);
-    if (!FCacheEnabled || qint64{width()} * height() > MaxCachedPixels) {
+    const qreal Ratio = DeviceRatio(Painter);
+    if (!FCacheEnabled || Ratio == 0 || !PictureWorthKeeping() ||
+        qint64{width()} * height() * Ratio * Ratio > MaxCachedPixels) {
+        FCache = QImage();
         TQtCanvas Target(Painter, Event->rect());
         PaintTo(Target);
         return;
     }
-    if (FCacheStale || FCache.size() != size())
-        RenderCache();
-    Painter.drawImage(Event->rect(), FCache, Event->rect());
+    const QSize Device = DeviceSize(size(), Ratio);
+    if (FCacheStale || FCache.size() != Device || FCacheRatio != Ratio)
+        RenderCache(Device, Ratio);
+    // The picture goes down device pixel for device pixel: painting in device units, at the
+    // place of the control's origin.
+    const QRect Area = Event->rect() & rect();
+    const QPoint From(static_cast<int>(std::floor(Area.left() * Ratio)),
+                      static_cast<int>(std::floor(Area.top() * Ratio)));
+    const QPoint To(static_cast<int>(std::ceil((Area.right() + 1) * Ratio)),
+                    static_cast<int>(std::ceil((Area.bottom() + 1) * Ratio)));
+    const QRect Source = QRect(From, To - QPoint(1, 1)) & FCache.rect();
+    Painter.setWorldTransform(QTransform::fromScale(1 / Ratio, 1 / Ratio));
+    Painter.drawImage(Source.topLeft(), FCache, Source);
 }
 
-void TGraphicControl::RenderCache()
+void TGraphicControl::RenderCache(QSize DeviceSize, qreal Ratio)
 {
-    if (FCache.size() != size())
-        FCache = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    // What the control leaves unpainted shows what lies behind it.
-    FCache.fill(Qt::transparent);
+    // An opaque control paints every pixel, so its picture needs no alpha channel, no clearing
+    // before each paint and no blending onto the target: a copy puts it down.
+    const bool Opaque = (FControlStyle & csOpaque) != 0;
+    const QImage::Format Format =
+        Opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    if (FCache.size() != DeviceSize || FCache.format() != Format) {
+        FCache = QImage(DeviceSize, Format);
+        // Fresh memory is cleared once, so that no pixel of an earlier allocation ever shows.
+        FCache.fill(Qt::transparent);
+    } else if (!Opaque) {
+        // What the control leaves unpainted shows what lies behind it.
+        FCache.fill(Qt::transparent);
+    }
+    FCacheRatio = Ratio;
     QPainter Painter(&FCache);
-    TQtCanvas Target(Painter, FCache.rect());
+    Painter.scale(Ratio, Ratio);
+    TQtCanvas Target(Painter, rect());
     PaintTo(Target);
     FCacheStale = false;
 }

@@ -53,11 +53,17 @@ protected:
     virtual void Paint() = 0;
     [[nodiscard]] TCanvas &Canvas() const;
 
-    // Keeps the painted picture in an image of the control's size, made at the first paint,
-    // and repaints from it until Invalidate, a resize or a change of the application's palette
-    // (system colours) makes it stale; hiding the control frees it. Only for controls whose
-    // picture changes through Invalidate alone.
+    // Keeps the painted picture in an image of the control's size in device pixels, made at
+    // the first paint, and repaints from it until Invalidate, a resize, a change of the
+    // application's palette (system colours) or of the device pixel ratio makes it stale;
+    // hiding the control frees it. Only for controls whose picture changes through Invalidate
+    // alone.
     void SetImageCache(bool Enabled);
+
+    // With the image cache on: whether the current picture is worth keeping, that is, whether
+    // painting it again costs more than copying it. A control whose picture is a few plain
+    // fills answers false and is painted straight onto the target. Asked at each paint.
+    [[nodiscard]] virtual bool PictureWorthKeeping() const { return true; }
 
     void paintEvent(QPaintEvent *Event) override;
     void moveEvent(QMoveEvent *Event) override;
@@ -67,7 +73,7 @@ protected:
 
 private:
     void GeometryChanged();
-    void RenderCache();
+    void RenderCache(QSize DeviceSize, qreal Ratio);
 
     TControlStyle FControlStyle = 0;
     QRect FBounds;
@@ -76,4 +82,5 @@ private:
     bool FCacheEnabled = false;
     bool FCacheStale = true;
     QImage FCache;
+    qreal FCacheRatio = 1; // device pixels per logical pixel of FCache
 };

@@ -268,6 +268,13 @@ void TGradient::Paint()
     Bands.ClosingFill(Offset, BandColor(Channels, 1, 0, Plain));
 }
 
+bool TGradient::PictureWorthKeeping() const
+{
+    if (!IsStraightShape(F.Shape))
+        return true;
+    return F.Style != gtRadial && F.Angle != 0 && F.Angle != 90;
+}
+
 void TGradient::SetColorProp(TColor &Field, TColor Value)
 {
     if (Value == Field)

@@ -70,6 +70,9 @@ public:
 
 protected:
     void Paint() override;
+    // Straight stripes and rectangular rings are a few plain fills, cheaper to paint again than
+    // a picture is to copy; slanted stripes and round outlines are worth keeping.
+    [[nodiscard]] bool PictureWorthKeeping() const override;
 
 private:
     void CheckOpaque();

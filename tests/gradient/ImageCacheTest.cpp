@@ -21,6 +21,30 @@ QImage Fresh(const TGradient &Grad)
     return Grabbed(Twin);
 }
 
+QImage FreshAt(const TGradient &Grad, qreal Ratio)
+{
+    TGradient Twin;
+    Configure(Twin, Grad.Props(), Grad.Width(), Grad.Height());
+    return RenderAtRatio(Twin, Ratio);
+}
+
+// Every kind of writer: palette rebuilds, repaints only, shape and opacity changes, resizes.
+const std::function<void(TGradient &)> Changes[] = {
+    [](TGradient &G) { G.SetColor1(clRed); },
+    [](TGradient &G) { G.SetAngle(120); },
+    [](TGradient &G) { G.SetStyle(gtBiLinear); },
+    [](TGradient &G) { G.SetBorder1(7); },
+    [](TGradient &G) { G.SetShape(gsRoundRect); },
+    [](TGradient &G) { G.SetRoundFactor(200); },
+    [](TGradient &G) { G.SetFillBackground(true); },
+    [](TGradient &G) { G.SetBounds(0, 0, 33, 47); },
+    [](TGradient &G) { G.resize(50, 20); },
+    [](TGradient &G) { G.SetShape(gsRectangle); },
+    [](TGradient &G) { G.SetAngle(90); },
+    [](TGradient &G) { G.SetStyle(gtRadial); },
+    [](TGradient &G) { G.SetShape(gsCircle); },
+};
+
 } // namespace
 
 TEST(ImageCacheTest, RepaintsShowEveryChange)
@@ -32,22 +56,69 @@ TEST(ImageCacheTest, RepaintsShowEveryChange)
     EXPECT_TRUE(Grad.HasCachedImage());
     EXPECT_EQ(Grabbed(Grad), Fresh(Grad)) << "a repaint from the image";
 
-    const std::function<void(TGradient &)> Changes[] = {
-        [](TGradient &G) { G.SetColor1(clRed); },
-        [](TGradient &G) { G.SetAngle(120); },
-        [](TGradient &G) { G.SetStyle(gtBiLinear); },
-        [](TGradient &G) { G.SetBorder1(7); },
-        [](TGradient &G) { G.SetShape(gsRoundRect); },
-        [](TGradient &G) { G.SetRoundFactor(200); },
-        [](TGradient &G) { G.SetFillBackground(true); },
-        [](TGradient &G) { G.SetBounds(0, 0, 33, 47); },
-        [](TGradient &G) { G.resize(50, 20); },
-    };
     for (const auto &Change : Changes) {
         Change(Grad);
         EXPECT_EQ(Grabbed(Grad), Fresh(Grad));
     }
 }
+
+class ImageCacheRatioTest : public ::testing::TestWithParam<qreal> {};
+
+// At any device pixel ratio, each change shows at the next repaint, whether the control kept a
+// picture before it or not.
+TEST_P(ImageCacheRatioTest, RepaintsShowEveryChange)
+{
+    const qreal Ratio = GetParam();
+    TGradient Grad;
+    Configure(Grad, Plain(gsRectangle, gtLinear, 30, 255), 60, 40);
+    EXPECT_EQ(RenderAtRatio(Grad, Ratio), FreshAt(Grad, Ratio));
+    for (const auto &Change : Changes) {
+        Change(Grad);
+        EXPECT_EQ(RenderAtRatio(Grad, Ratio), FreshAt(Grad, Ratio));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, ImageCacheRatioTest, ::testing::Values(1.0, 1.25, 1.5, 2.0),
+                         [](const auto &Info) {
+                             return "Ratio" + std::to_string(static_cast<int>(Info.param * 100));
+                         });
+
+struct TKeptCase {
+    const char *Name;
+    TGradientProps Props;
+    bool Kept; // whether the control keeps its picture between repaints
+};
+
+void PrintTo(const TKeptCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+class ImageCacheKindTest : public ::testing::TestWithParam<TKeptCase> {};
+
+// Straight stripes and rectangular rings are painted straight onto the target; the others keep
+// a picture of device size, which a change of ratio (the window moved to another screen)
+// replaces before it is shown.
+TEST_P(ImageCacheKindTest, KeepsCostlyPicturesAtTheCurrentRatio)
+{
+    const TKeptCase &Case = GetParam();
+    TGradient Grad;
+    Configure(Grad, Case.Props, 45, 31);
+    for (const qreal Ratio : {1.0, 2.0, 1.5, 1.0, 1.25}) {
+        EXPECT_EQ(RenderAtRatio(Grad, Ratio), FreshAt(Grad, Ratio)) << "ratio " << Ratio;
+        EXPECT_EQ(Grad.HasCachedImage(), Case.Kept);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ImageCacheKindTest,
+    ::testing::Values(TKeptCase{"Stripes0", Plain(gsRectangle, gtLinear, 0, 255), false},
+                      TKeptCase{"BiLinear90", Plain(gsSquare, gtBiLinear, 90, 255), false},
+                      TKeptCase{"Frames", Plain(gsRectangle, gtRadial, 0, 255), false},
+                      TKeptCase{"Slanted135", Plain(gsRectangle, gtLinear, 135, 255), true},
+                      TKeptCase{"Circle", Plain(gsCircle, gtRadial, 0, 255), true},
+                      TKeptCase{"RoundRect", Plain(gsRoundRect, gtLinear, 0, 255), true}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST(ImageCacheTest, SystemColourChangesShowAtTheNextRepaint)
 {
@@ -87,6 +158,7 @@ TEST(ImageCacheTest, UnpaintedPixelsShowWhatLiesBehind)
 TEST(ImageCacheTest, HidingFreesTheImageAndHugeControlsPaintUncached)
 {
     TGradient Grad;
+    Grad.SetShape(gsEllipse);
     Grad.show();
     Grabbed(Grad);
     EXPECT_TRUE(Grad.HasCachedImage());

@@ -4,6 +4,8 @@
 #include "QtCanvas.h"
 
 #include <QPainter>
+#include <QWidget>
+#include <cmath>
 #include <map>
 
 QImage PaintImage(int Width, int Height, const std::function<void(TCanvas &)> &Draw,
@@ -25,6 +27,18 @@ QImage PaintControl(TGraphicControl &Control, QRgb Background)
     return PaintImage(
         Control.Width(), Control.Height(), [&](TCanvas &Canvas) { Control.PaintTo(Canvas); },
         Background);
+}
+
+QImage RenderAtRatio(QWidget &Widget, qreal Ratio, QRgb Background)
+{
+    QImage Image(static_cast<int>(std::floor(Widget.width() * Ratio + 0.5)),
+                 static_cast<int>(std::floor(Widget.height() * Ratio + 0.5)),
+                 QImage::Format_RGB32);
+    Image.fill(Background);
+    Image.setDevicePixelRatio(Ratio);
+    Widget.render(&Image, QPoint(), QRegion(), QWidget::DrawChildren);
+    Image.setDevicePixelRatio(1);
+    return Image;
 }
 
 std::uint32_t PixelRGB(const QImage &Image, int X, int Y)

@@ -7,6 +7,7 @@
 #include <string>
 
 class TGraphicControl;
+class QWidget;
 
 // An image of the given size filled with Background, then painted by Draw through a QPainter
 // canvas.
@@ -15,6 +16,12 @@ QImage PaintImage(int Width, int Height, const std::function<void(TCanvas &)> &D
 
 // The control painted as its paint event would paint it, over Background.
 QImage PaintControl(TGraphicControl &Control, QRgb Background = qRgb(1, 2, 3));
+
+// The widget as a window's backing store at this device pixel ratio receives it: rendered into
+// an image filled with Background first, its sides d times the widget's rounded to the nearest
+// pixel (halves up), as the canvas rounds. The image's own ratio is 1, so
+// that its pixels are addressed as device pixels.
+QImage RenderAtRatio(QWidget &Widget, qreal Ratio, QRgb Background = qRgb(1, 2, 3));
 
 // The pixel as 0xRRGGBB.
 std::uint32_t PixelRGB(const QImage &Image, int X, int Y);

@@ -1,11 +1,16 @@
 #include "SpanWriter.h"
 
+#include "DeviceMap.h"
 #include "RasterBatch.h"
 
 #include <QBrush>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <vector>
 
 void TSpanWriter::FillFrame(const TRect &Box, const TRect &Hole, const TInk &Ink)
 {
@@ -108,35 +113,135 @@ private:
     TPainterWriter FPatterns;
 };
 
+// Makes the painter work in device pixels while it lives: its transform undone, so that each
+// box it fills is exactly the device pixels given.
+class TDeviceUnits {
+public:
+    explicit TDeviceUnits(QPainter &Painter) : FPainter(Painter)
+    {
+        FPainter.save();
+        FPainter.setWorldTransform(Painter.deviceTransform().inverted() * Painter.worldTransform());
+    }
+    ~TDeviceUnits() { FPainter.restore(); }
+    TDeviceUnits(const TDeviceUnits &) = delete;
+    TDeviceUnits &operator=(const TDeviceUnits &) = delete;
+
+private:
+    QPainter &FPainter;
+};
+
+// Spans in canvas coordinates, handed on in device pixels (see TDeviceMap) to a writer for the
+// painter's device, which then works in device pixels too: each figure is mapped as a whole,
+// corners and vertices, and rasterised again at the device's resolution.
+class TMappedWriter final : public TSpanWriter {
+public:
+    TMappedWriter(QPainter &Painter, const QRect &Clip, const TDeviceMap &Map, QImage *Image,
+                  const QRect &Allowed)
+        : TSpanWriter(Clip), FMap(Map), FUnits(Painter)
+    {
+        const QRect DeviceClip = Map.Rect(Clip);
+        if (Image != nullptr)
+            FDevice =
+                std::make_unique<TImageWriter>(Painter, *Image, QPoint(), DeviceClip & Allowed);
+        else
+            FDevice = std::make_unique<TPainterWriter>(Painter, DeviceClip);
+    }
+
+    void FillBox(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom,
+                 const TInk &Ink) override
+    {
+        const TRect Box = FMap.Box({Left, Top, Right, Bottom});
+        FDevice->FillBox(Box.Left, Box.Top, Box.Right, Box.Bottom, Ink);
+    }
+
+    void FillFrame(const TRect &Box, const TRect &Hole, const TInk &Ink) override
+    {
+        FDevice->FillFrame(FMap.Box(Box), FMap.Box(Hole), Ink);
+    }
+
+    void FillRound(const TRoundShape &Shape, const TInk &Ink) override
+    {
+        FDevice->FillRound(FMap.Round(Shape), Ink);
+    }
+
+    void FillPolygon(std::span<const TPoint> Points, const TInk &Ink) override
+    {
+        // The canvas's figures have a handful of vertices; longer outlines take the heap.
+        constexpr std::size_t OnStack = 16;
+        std::array<TPoint, OnStack> Small;
+        std::vector<TPoint> Large;
+        std::span<TPoint> Mapped(Small.data(), std::min(Points.size(), OnStack));
+        if (Points.size() > OnStack) {
+            Large.resize(Points.size());
+            Mapped = Large;
+        }
+        std::transform(Points.begin(), Points.end(), Mapped.begin(),
+                       [&](const TPoint &P) { return FMap.Point(P); });
+        FDevice->FillPolygon(Mapped, Ink);
+    }
+
+    void Flush() override { FDevice->Flush(); }
+
+private:
+    TDeviceMap FMap;
+    TDeviceUnits FUnits; // outlives the device writer, which puts down what it holds as it goes
+    std::unique_ptr<TSpanWriter> FDevice;
+};
+
 bool IsOpaque32(QImage::Format Format)
 {
     return Format == QImage::Format_RGB32 || Format == QImage::Format_ARGB32 ||
            Format == QImage::Format_ARGB32_Premultiplied;
 }
 
+// The 32-bit image that Painter's pixels end up in, when they can be written there directly:
+// the painter's own device, or the image behind a widget's painter (its window's backing
+// store, or the target of QWidget::render). Allowed gets the device pixels it may change.
+QImage *DirectImage(QPainter &Painter, QRect &Allowed)
+{
+    if (!Painter.isActive() || Painter.opacity() < 1.0 ||
+        Painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    QPaintDevice *Device = Painter.device();
+    if (Device != nullptr && Device->devType() == QInternal::Widget)
+        Device = Painter.paintEngine()->paintDevice();
+    if (Device == nullptr || Device->devType() != QInternal::Image)
+        return nullptr;
+    auto *Image = static_cast<QImage *>(Device);
+    if (!IsOpaque32(Image->format()))
+        return nullptr;
+    Allowed = Image->rect();
+    // The painter's own clip and the system clip (a widget's exposed area), in device pixels.
+    const QRegion Clips[] = {
+        Painter.hasClipping() ? Painter.deviceTransform().map(Painter.clipRegion()) : QRegion(),
+        Painter.paintEngine()->systemClip()};
+    for (const QRegion &Region : Clips) {
+        if (Region.isEmpty())
+            continue;
+        if (Region.rectCount() != 1)
+            return nullptr;
+        Allowed &= Region.boundingRect();
+    }
+    return Image;
+}
+
 } // namespace
 
 std::unique_ptr<TSpanWriter> MakeSpanWriter(QPainter &Painter, const QRect &Clip)
 {
-    // Opaque colours are written as they are in every 32-bit format: 0xFFRRGGBB.
-    QPaintDevice *Device = Painter.device();
-    if (Device == nullptr || Device->devType() != QInternal::Image)
+    const std::optional<TDeviceMap> Map = TDeviceMap::Of(Painter.deviceTransform());
+    // Turned or sheared: Qt maps the spans as it can.
+    if (!Map)
         return std::make_unique<TPainterWriter>(Painter, Clip);
-    auto &Image = *static_cast<QImage *>(Device);
-    const QTransform &Transform = Painter.deviceTransform();
-    if (!IsOpaque32(Image.format()) || !Painter.isActive() ||
-        Transform.type() > QTransform::TxTranslate || Painter.opacity() < 1.0 ||
-        Painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return std::make_unique<TPainterWriter>(Painter, Clip);
-    const QPoint Origin(qRound(Transform.dx()), qRound(Transform.dy()));
-    if (QPointF(Origin) != QPointF(Transform.dx(), Transform.dy()))
-        return std::make_unique<TPainterWriter>(Painter, Clip);
-    QRect Allowed = Image.rect().translated(-Origin);
-    if (Painter.hasClipping()) {
-        const QRegion Region = Painter.clipRegion();
-        if (Region.rectCount() != 1)
+    QRect Allowed;
+    QImage *Image = DirectImage(Painter, Allowed);
+    // A plain shift: figures are written in canvas coordinates, and the image writer shifts.
+    if (Map->IsShift()) {
+        if (Image == nullptr)
             return std::make_unique<TPainterWriter>(Painter, Clip);
-        Allowed &= Region.boundingRect();
+        const QPoint Origin(Map->X(0), Map->Y(0));
+        return std::make_unique<TImageWriter>(Painter, *Image, Origin,
+                                              Clip & Allowed.translated(-Origin));
     }
-    return std::make_unique<TImageWriter>(Painter, Image, Origin, Clip & Allowed);
+    return std::make_unique<TMappedWriter>(Painter, Clip, *Map, Image, Allowed);
 }
