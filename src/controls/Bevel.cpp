@@ -5,16 +5,6 @@
 #include <QPainter>
 #include <utility>
 
-namespace {
-
-QColor ToQColor(TColor Color)
-{
-    const TColor Rgb = ColorToRGB(Color);
-    return QColor(Rgb & 0xFF, (Rgb >> 8) & 0xFF, (Rgb >> 16) & 0xFF);
-}
-
-} // namespace
-
 TBevel::TBevel(QWidget *AOwner) : QWidget(AOwner)
 {
     setAttribute(Qt::WA_NoSystemBackground);

@@ -39,9 +39,7 @@ void ApplyFontHeight(QWidget *Control, int Height)
 
 void ApplyFontColor(QWidget *Control, TColor Color)
 {
-    const TColor Rgb = ColorToRGB(Color);
     QPalette Palette = Control->palette();
-    Palette.setColor(QPalette::WindowText,
-                     QColor(Rgb & 0xFF, (Rgb >> 8) & 0xFF, (Rgb >> 16) & 0xFF));
+    Palette.setColor(QPalette::WindowText, ToQColor(Color));
     Control->setPalette(Palette);
 }

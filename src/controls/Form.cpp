@@ -9,16 +9,6 @@
 #include <QScreen>
 #include <QWindow>
 
-namespace {
-
-QColor ToQColor(TColor Color)
-{
-    const TColor Rgb = ColorToRGB(Color);
-    return QColor(Rgb & 0xFF, (Rgb >> 8) & 0xFF, (Rgb >> 16) & 0xFF);
-}
-
-} // namespace
-
 TForm::TForm(QWidget *AOwner) : QDialog(AOwner, Qt::Window)
 {
     InstallFontSubstitutes();

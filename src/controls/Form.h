@@ -33,9 +33,9 @@ class TForm : public QDialog {
     Q_PROPERTY(TFormBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(TBorderIcons BorderIcons READ BorderIcons WRITE SetBorderIcons)
     Q_PROPERTY(TPosition Position READ Position WRITE SetPosition)
-    Q_PROPERTY(int Color READ Color WRITE SetColor)
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
-    Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(TColor FontColor READ FontColor WRITE SetFontColor)
 
 public:
     // The modal result of a form closed with OK.

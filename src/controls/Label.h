@@ -15,7 +15,7 @@ class TLabel : public QLabel {
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
-    Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(TColor FontColor READ FontColor WRITE SetFontColor)
 
 public:
     explicit TLabel(QWidget *AOwner = nullptr);

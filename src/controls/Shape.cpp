@@ -1,6 +1,6 @@
 #include "Shape.h"
 
-#include "QtCanvas.h"
+#include "Colors.h"
 
 #include <QPainter>
 

@@ -84,7 +84,9 @@ void DigitKeyFilter(QChar &Key)
 // The channels' low bytes; the result is always a plain RGB colour.
 TColor ComposeColor(const TTrackBar *R, const TTrackBar *G, const TTrackBar *B)
 {
-    return (R->Position() & 0xFF) | (G->Position() & 0xFF) << 8 | (B->Position() & 0xFF) << 16;
+    return TColor::FromRgb(static_cast<std::uint8_t>(R->Position()),
+                           static_cast<std::uint8_t>(G->Position()),
+                           static_cast<std::uint8_t>(B->Position()));
 }
 
 } // namespace
@@ -150,9 +152,9 @@ void TDesignForm::SetupData()
 void TDesignForm::ShowColorChannels(TColor Color, QLabel *RLabel, QLabel *GLabel, QLabel *BLabel)
 {
     const TColor Rgb = ColorToRGB(Color);
-    ShowChannelValue(Rgb & 0xFF, RLabel);
-    ShowChannelValue((Rgb >> 8) & 0xFF, GLabel);
-    ShowChannelValue((Rgb >> 16) & 0xFF, BLabel);
+    ShowChannelValue(Rgb.Red(), RLabel);
+    ShowChannelValue(Rgb.Green(), GLabel);
+    ShowChannelValue(Rgb.Blue(), BLabel);
 }
 
 // The caption is written even when the track bar already had the value and ran no handler.

@@ -4,10 +4,10 @@
 
 void SplitColor(std::uint8_t &Red, std::uint8_t &Green, std::uint8_t &Blue, TColor Color)
 {
-    const auto Rgb = static_cast<std::uint32_t>(ColorToRGB(Color));
-    Red = static_cast<std::uint8_t>(Rgb);
-    Green = static_cast<std::uint8_t>(Rgb >> 8);
-    Blue = static_cast<std::uint8_t>(Rgb >> 16);
+    const TColor Rgb = ColorToRGB(Color);
+    Red = Rgb.Red();
+    Green = Rgb.Green();
+    Blue = Rgb.Blue();
 }
 
 std::uint8_t BlendChannel(std::uint8_t A, std::uint8_t B, std::uint8_t N, std::uint8_t I)

@@ -150,6 +150,8 @@ void CalcGradientPlan(const TGradient &Control, TGradientPlan &Plan)
 
 TGradient::TGradient(QWidget *AOwner) : TGraphicControl(AOwner)
 {
+    // Forms write colours as QColor or as the older integers; both must reach SetColor1.
+    RegisterColorMetaType();
     SetControlStyle(ControlStyle() | csReplicatable);
     // Every change of the picture goes through Invalidate, so repaints can come from an image.
     SetImageCache(true);

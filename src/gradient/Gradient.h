@@ -22,8 +22,8 @@ class ORVEL_EXPORT TGradient : public TGraphicControl {
     Q_OBJECT
     Q_CLASSINFO("Unit", "Gradient")
     Q_PROPERTY(Orvel::TGrdShapeType Shape READ Shape WRITE SetShape)
-    Q_PROPERTY(int Color1 READ Color1 WRITE SetColor1)
-    Q_PROPERTY(int Color2 READ Color2 WRITE SetColor2)
+    Q_PROPERTY(int Color1 READ Color1Value WRITE SetColor1)
+    Q_PROPERTY(int Color2 READ Color2Value WRITE SetColor2)
     Q_PROPERTY(int Border1 READ Border1 WRITE SetBorder1)
     Q_PROPERTY(int Border2 READ Border2 WRITE SetBorder2)
     Q_PROPERTY(int PortionFactor READ PortionFactor WRITE SetPortionFactor)
@@ -64,6 +64,10 @@ public:
     void SetAngle(int Value);
     void SetPaletteLock(bool Value);
     void SetFillBackground(bool Value);
+
+    // The colours as the integers Qt Designer edits and saves today.
+    [[nodiscard]] int Color1Value() const noexcept { return F.Color1.Value(); }
+    [[nodiscard]] int Color2Value() const noexcept { return F.Color2.Value(); }
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     [[nodiscard]] HPALETTE GetPalette() const override { return FPalette; }

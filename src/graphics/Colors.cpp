@@ -2,14 +2,19 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QVariantAnimation>
 #include <array>
+#include <iomanip>
+#include <mutex>
+#include <ostream>
 
 namespace {
 
 struct TSystemColorRole {
+    const char *Name;
     QPalette::ColorGroup Group;
     QPalette::ColorRole Role;
-    std::uint32_t Classic; // 0xRRGGBB, used when there is no application palette
+    QRgb Classic; // used when there is no application palette
 };
 
 constexpr auto A = QPalette::Active;
@@ -17,52 +22,122 @@ constexpr auto D = QPalette::Disabled;
 constexpr auto I = QPalette::Inactive;
 
 // Indexed by the system colour index.
-constexpr std::array<TSystemColorRole, 25> SystemColorRoles{{
-    {A, QPalette::Button, 0xC8C8C8},          // clScrollBar
-    {A, QPalette::Dark, 0x008080},            // clBackground (the desktop)
-    {A, QPalette::Highlight, 0x000080},       // clActiveCaption
-    {I, QPalette::Highlight, 0x808080},       // clInactiveCaption
-    {A, QPalette::Window, 0xF0F0F0},          // clMenu
-    {A, QPalette::Base, 0xFFFFFF},            // clWindow
-    {A, QPalette::Shadow, 0x646464},          // clWindowFrame
-    {A, QPalette::WindowText, 0x000000},      // clMenuText
-    {A, QPalette::WindowText, 0x000000},      // clWindowText
-    {A, QPalette::HighlightedText, 0xFFFFFF}, // clCaptionText
-    {A, QPalette::Window, 0xB4B4B4},          // clActiveBorder
-    {I, QPalette::Window, 0xF4F7FC},          // clInactiveBorder
-    {A, QPalette::Mid, 0xABABAB},             // clAppWorkSpace
-    {A, QPalette::Highlight, 0x0078D7},       // clHighlight
-    {A, QPalette::HighlightedText, 0xFFFFFF}, // clHighlightText
-    {A, QPalette::Button, 0xF0F0F0},          // clBtnFace
-    {A, QPalette::Dark, 0xA0A0A0},            // clBtnShadow
-    {D, QPalette::Text, 0x6D6D6D},            // clGrayText
-    {A, QPalette::ButtonText, 0x000000},      // clBtnText
-    {I, QPalette::HighlightedText, 0x000000}, // clInactiveCaptionText
-    {A, QPalette::Light, 0xFFFFFF},           // clBtnHighlight
-    {A, QPalette::Shadow, 0x696969},          // cl3DDkShadow
-    {A, QPalette::Midlight, 0xE3E3E3},        // cl3DLight
-    {A, QPalette::ToolTipText, 0x000000},     // clInfoText
-    {A, QPalette::ToolTipBase, 0xFFFFE1},     // clInfoBk
+constexpr std::array<TSystemColorRole, SystemColorCount> SystemColorRoles{{
+    {"clScrollBar", A, QPalette::Button, 0xC8C8C8},
+    {"clBackground", A, QPalette::Dark, 0x008080}, // the desktop
+    {"clActiveCaption", A, QPalette::Highlight, 0x000080},
+    {"clInactiveCaption", I, QPalette::Highlight, 0x808080},
+    {"clMenu", A, QPalette::Window, 0xF0F0F0},
+    {"clWindow", A, QPalette::Base, 0xFFFFFF},
+    {"clWindowFrame", A, QPalette::Shadow, 0x646464},
+    {"clMenuText", A, QPalette::WindowText, 0x000000},
+    {"clWindowText", A, QPalette::WindowText, 0x000000},
+    {"clCaptionText", A, QPalette::HighlightedText, 0xFFFFFF},
+    {"clActiveBorder", A, QPalette::Window, 0xB4B4B4},
+    {"clInactiveBorder", I, QPalette::Window, 0xF4F7FC},
+    {"clAppWorkSpace", A, QPalette::Mid, 0xABABAB},
+    {"clHighlight", A, QPalette::Highlight, 0x0078D7},
+    {"clHighlightText", A, QPalette::HighlightedText, 0xFFFFFF},
+    {"clBtnFace", A, QPalette::Button, 0xF0F0F0},
+    {"clBtnShadow", A, QPalette::Dark, 0xA0A0A0},
+    {"clGrayText", D, QPalette::Text, 0x6D6D6D},
+    {"clBtnText", A, QPalette::ButtonText, 0x000000},
+    {"clInactiveCaptionText", I, QPalette::HighlightedText, 0x000000},
+    {"clBtnHighlight", A, QPalette::Light, 0xFFFFFF},
+    {"cl3DDkShadow", A, QPalette::Shadow, 0x696969},
+    {"cl3DLight", A, QPalette::Midlight, 0xE3E3E3},
+    {"clInfoText", A, QPalette::ToolTipText, 0x000000},
+    {"clInfoBk", A, QPalette::ToolTipBase, 0xFFFFE1},
 }};
 
-TColor FromRgb(std::uint32_t Rgb)
+} // namespace
+
+std::ostream &operator<<(std::ostream &Out, TColor Color)
 {
-    // 0xRRGGBB to the framework's order, red in the lowest byte.
-    return static_cast<TColor>(((Rgb >> 16) & 0xFF) | (Rgb & 0xFF00) | ((Rgb & 0xFF) << 16));
+    const std::ios_base::fmtflags Flags = Out.flags();
+    const char Fill = Out.fill();
+    Out << "0x" << std::hex << std::uppercase << std::setw(8) << std::setfill('0')
+        << static_cast<std::uint32_t>(Color);
+    Out.flags(Flags);
+    Out.fill(Fill);
+    if (Color.IsSystem()) {
+        const char *Name = SystemColorName(Color.SystemIndex());
+        Out << " (" << (Name != nullptr ? Name : "unknown system colour") << ')';
+    }
+    return Out;
+}
+
+const char *SystemColorName(int Index) noexcept
+{
+    if (Index < 0 || Index >= SystemColorCount)
+        return nullptr;
+    return SystemColorRoles[static_cast<std::size_t>(Index)].Name;
+}
+
+TColor ColorToRGB(TColor Color)
+{
+    if (!Color.IsSystem())
+        return Color;
+    const std::uint8_t Index = Color.SystemIndex();
+    if (Index >= SystemColorRoles.size())
+        return clBlack;
+    const TSystemColorRole &Entry = SystemColorRoles[Index];
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) == nullptr)
+        return TColor::FromQRgb(Entry.Classic);
+    return TColor::FromQColor(QGuiApplication::palette().color(Entry.Group, Entry.Role));
+}
+
+QRgb ToQRgb(TColor Color)
+{
+    const TColor Rgb = ColorToRGB(Color);
+    return qRgb(Rgb.Red(), Rgb.Green(), Rgb.Blue());
+}
+
+QColor ToQColor(TColor Color)
+{
+    return QColor::fromRgb(ToQRgb(Color));
+}
+
+namespace {
+
+// Channel by channel on the resolved colours, for QPropertyAnimation on a colour property.
+QVariant InterpolateColor(const TColor &From, const TColor &To, qreal Progress)
+{
+    const TColor A = ColorToRGB(From);
+    const TColor B = ColorToRGB(To);
+    const auto Mix = [Progress](std::uint8_t X, std::uint8_t Y) {
+        return static_cast<std::uint8_t>(qRound(X + (Y - X) * Progress));
+    };
+    return QVariant::fromValue(
+        TColor::FromRgb(Mix(A.Red(), B.Red()), Mix(A.Green(), B.Green()), Mix(A.Blue(), B.Blue())));
+}
+
+template <typename From, typename To, typename Function> void RegisterConverter(Function Convert)
+{
+    // A plug-in that links this library too finds the converters already there.
+    if (!QMetaType::hasRegisteredConverterFunction<From, To>())
+        QMetaType::registerConverter<From, To>(Convert);
 }
 
 } // namespace
 
-TColor ColorToRGB(TColor Color)
+void RegisterColorMetaType()
 {
-    if (!IsSystemColor(Color))
-        return Color;
-    const auto Index = static_cast<std::uint8_t>(Color & 0xFF);
-    if ((static_cast<std::uint32_t>(Color) & 0x7FFFFF00u) != 0 || Index >= SystemColorRoles.size())
-        return clBlack;
-    const TSystemColorRole &Entry = SystemColorRoles[Index];
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) == nullptr)
-        return FromRgb(Entry.Classic);
-    const QColor Resolved = QGuiApplication::palette().color(Entry.Group, Entry.Role);
-    return FromRgb(Resolved.rgb() & 0xFFFFFFu);
+    static std::once_flag Once;
+    std::call_once(Once, [] {
+        RegisterConverter<QColor, TColor>(&TColor::FromQColor);
+        RegisterConverter<int, TColor>([](int Value) { return TColor(Value); });
+        RegisterConverter<TColor, QColor>(&ToQColor);
+        RegisterConverter<TColor, int>(
+            [](TColor Color) { return static_cast<int>(Color.Value()); });
+        qRegisterAnimationInterpolator<TColor>(&InterpolateColor);
+    });
 }
+
+namespace {
+
+// Form loaders write colour properties of every control through QObject::setProperty, possibly
+// before any gradient exists; register as soon as the colours are linked in.
+[[maybe_unused]] const bool ColorMetaTypeRegistered = (RegisterColorMetaType(), true);
+
+} // namespace

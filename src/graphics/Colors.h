@@ -2,23 +2,93 @@
 
 #include "OrvelExport.h"
 
+#include <QColor>
+#include <QMetaType>
+#include <QRgb>
+#include <QVariant>
 #include <cstdint>
+#include <iosfwd>
 
 // The framework's 32-bit colour. A value of 0 or more is a plain RGB value with red in the
-// lowest byte, green in the next and blue in the third. A negative value (top byte 0x80) names
-// a system colour by the index in its lowest byte; ColorToRGB resolves it.
-using TColor = std::int32_t;
+// lowest byte, green in the next and blue in the third (the top byte carries flags such as the
+// palette-relative one). A negative value names a system colour by the index in its lowest
+// byte; ColorToRGB resolves it to the current colour.
+//
+// Every packing and unpacking of a colour goes through this type: Red(), Green() and Blue()
+// read the channels, FromRgb() and FromQRgb() build a value, ToQRgb() and ToQColor() below are
+// the only ways out to Qt.
+class TColor {
+public:
+    constexpr TColor() noexcept = default;
+    // Implicit, so that the classic spelling SetColor1(0x0000FF) and old integer form values keep
+    // working.
+    constexpr TColor(std::int32_t Value) noexcept : FValue(Value) {}
+
+    [[nodiscard]] static constexpr TColor FromRgb(std::uint8_t Red, std::uint8_t Green,
+                                                  std::uint8_t Blue) noexcept
+    {
+        return TColor(
+            static_cast<std::int32_t>(Red | Green << 8 | static_cast<std::uint32_t>(Blue) << 16));
+    }
+    // 0xAARRGGBB, Qt's order; the alpha channel is dropped.
+    [[nodiscard]] static constexpr TColor FromQRgb(QRgb Rgb) noexcept
+    {
+        return FromRgb(static_cast<std::uint8_t>(Rgb >> 16), static_cast<std::uint8_t>(Rgb >> 8),
+                       static_cast<std::uint8_t>(Rgb));
+    }
+    // The colour's red, green and blue; alpha and the colour model are dropped.
+    [[nodiscard]] static TColor FromQColor(const QColor &Color) noexcept
+    {
+        return FromQRgb(Color.rgb());
+    }
+
+    // The raw 32-bit value, system colours and flags included.
+    [[nodiscard]] constexpr std::int32_t Value() const noexcept { return FValue; }
+    explicit constexpr operator std::int32_t() const noexcept { return FValue; }
+    explicit constexpr operator std::uint32_t() const noexcept
+    {
+        return static_cast<std::uint32_t>(FValue);
+    }
+    // Wraps the colour in a QVariant of its own meta-type, as QColor does.
+    operator QVariant() const { return QVariant::fromValue(*this); }
+
+    // Channels of the stored value; a system colour must be resolved first to give its colour.
+    [[nodiscard]] constexpr std::uint8_t Red() const noexcept { return Byte(0); }
+    [[nodiscard]] constexpr std::uint8_t Green() const noexcept { return Byte(1); }
+    [[nodiscard]] constexpr std::uint8_t Blue() const noexcept { return Byte(2); }
+
+    [[nodiscard]] constexpr bool IsSystem() const noexcept { return FValue < 0; }
+    // The system colour's index: the lowest byte, whatever the bytes above it hold.
+    [[nodiscard]] constexpr std::uint8_t SystemIndex() const noexcept { return Byte(0); }
+
+    friend constexpr bool operator==(TColor, TColor) noexcept = default;
+
+private:
+    [[nodiscard]] constexpr std::uint8_t Byte(int Index) const noexcept
+    {
+        return static_cast<std::uint8_t>(static_cast<std::uint32_t>(FValue) >> (8 * Index));
+    }
+
+    std::int32_t FValue = 0;
+};
+static_assert(sizeof(TColor) == 4);
+
+// Writes the value in hexadecimal, and the system colour's index for a system colour, so that
+// test failures read as colours.
+ORVEL_EXPORT std::ostream &operator<<(std::ostream &Out, TColor Color);
+
+Q_DECLARE_METATYPE(TColor)
 
 inline constexpr std::uint32_t SystemColorFlag = 0x80000000u;
 
 [[nodiscard]] constexpr TColor SystemColor(std::uint8_t Index) noexcept
 {
-    return static_cast<TColor>(SystemColorFlag | Index);
+    return TColor(static_cast<std::int32_t>(SystemColorFlag | Index));
 }
 
 [[nodiscard]] constexpr bool IsSystemColor(TColor Color) noexcept
 {
-    return Color < 0;
+    return Color.IsSystem();
 }
 
 // Plain colours.
@@ -66,7 +136,23 @@ inline constexpr TColor cl3DLight = SystemColor(22);
 inline constexpr TColor clInfoText = SystemColor(23);
 inline constexpr TColor clInfoBk = SystemColor(24);
 
+// Number of known system colours: indices 0 to SystemColorCount - 1.
+inline constexpr int SystemColorCount = 25;
+
+// The classic name of a system colour index ("clBtnFace"), or nullptr for an unknown index.
+[[nodiscard]] ORVEL_EXPORT const char *SystemColorName(int Index) noexcept;
+
 // Resolves a system colour to the current colour of the matching role of the application's
 // palette (a fixed classic set when no application object exists); any other value is
-// returned unchanged. An index that names no system colour resolves to black.
+// returned unchanged. The index is the lowest byte; one that names no system colour resolves
+// to black.
 [[nodiscard]] ORVEL_EXPORT TColor ColorToRGB(TColor Color);
+
+// The colour as Qt draws it: resolved, opaque, 0xFFRRGGBB.
+[[nodiscard]] ORVEL_EXPORT QRgb ToQRgb(TColor Color);
+[[nodiscard]] ORVEL_EXPORT QColor ToQColor(TColor Color);
+
+// Registers TColor's meta-type converters: from QColor, from int (the integer form of older
+// form files), and to QColor and int. Idempotent; the control calls it before any property
+// is written.
+ORVEL_EXPORT void RegisterColorMetaType();

@@ -50,7 +50,7 @@ using HDC = TDeviceContext *;
 [[nodiscard]] constexpr std::uint32_t RGB(std::uint8_t Red, std::uint8_t Green,
                                           std::uint8_t Blue) noexcept
 {
-    return Red | (Green << 8) | (static_cast<std::uint32_t>(Blue) << 16);
+    return static_cast<std::uint32_t>(TColor::FromRgb(Red, Green, Blue));
 }
 
 inline constexpr std::uint32_t PaletteRelativeFlag = 0x02000000u;

@@ -7,12 +7,6 @@
 #include <array>
 #include <climits>
 
-QColor ToQColor(TColor Color)
-{
-    const auto Rgb = static_cast<std::uint32_t>(ColorToRGB(Color));
-    return QColor(Rgb & 0xFF, (Rgb >> 8) & 0xFF, (Rgb >> 16) & 0xFF);
-}
-
 TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip) : FWriter(MakeSpanWriter(Painter, Clip))
 {
 }
@@ -52,7 +46,7 @@ QRgb TQtCanvas::PixelOf(TColor Color)
     // A figure fills span after span in one colour; resolve it once.
     if (!FLastResolved || Color != FLastColor) {
         FLastColor = Color;
-        FLastPixel = ToQColor(Color).rgb();
+        FLastPixel = ToQRgb(Color);
         FLastResolved = true;
     }
     return FLastPixel;

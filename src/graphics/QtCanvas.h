@@ -61,6 +61,3 @@ private:
     TColor FLastColor = 0;
     QRgb FLastPixel = 0;
 };
-
-// The RGB part of a colour value (system colours resolved first).
-[[nodiscard]] QColor ToQColor(TColor Color);

@@ -81,7 +81,7 @@ void TRecordingCanvas::StateChanged(TCanvasState State)
     TCanvasCall &Call = Record(static_cast<TCanvasOp>(State));
     switch (State) {
     case TCanvasState::PenColor:
-        Call.Args[0] = Pen().Color;
+        Call.Args[0] = Pen().Color.Value();
         break;
     case TCanvasState::PenWidth:
         Call.Args[0] = Pen().Width;
@@ -93,7 +93,7 @@ void TRecordingCanvas::StateChanged(TCanvasState State)
         Call.Args[0] = Pen().Mode;
         break;
     case TCanvasState::BrushColor:
-        Call.Args[0] = Brush().Color;
+        Call.Args[0] = Brush().Color.Value();
         break;
     case TCanvasState::BrushStyle:
         Call.Args[0] = Brush().Style;

@@ -57,7 +57,7 @@ TEST_F(DesignFormTest, SystemColourIsShownResolvedAndRestoredByCancel)
     ASSERT_NE(Rgb, 0);
     Bind();
     EXPECT_EQ(Ctl<TShape>("Color1Shape")->BrushColor(), clBtnFace);
-    EXPECT_EQ(Ctl<TTrackBar>("R1Track")->Position(), Rgb & 0xFF);
+    EXPECT_EQ(Ctl<TTrackBar>("R1Track")->Position(), Rgb.Red());
     EXPECT_EQ(Gradient.Color1(), Rgb); // loading moved a track bar while previewing
     Form->FromBufToGrad();
     EXPECT_EQ(Gradient.Color1(), clBtnFace);

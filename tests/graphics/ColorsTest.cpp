@@ -32,12 +32,40 @@ TEST(ColorToRGBTest, PlainValuesPassUnchanged)
         EXPECT_EQ(ColorToRGB(Color), Color) << std::hex << Color;
 }
 
-TEST(ColorToRGBTest, UnknownSystemIndexIsBlack)
+// A negative value is a system colour whatever its middle bytes hold: the lowest byte is the
+// index, and an index beyond the known system colours is black.
+struct TSystemIndexCase {
+    std::uint32_t Value;
+    TColor Resolves; // a well-formed system colour, or clBlack
+};
+
+class SystemIndexTest : public ColorsTest,
+                        public ::testing::WithParamInterface<TSystemIndexCase> {};
+
+TEST_P(SystemIndexTest, LowestByteIsTheIndex)
 {
-    for (const std::uint32_t Value :
-         {0x80000019u, 0x800000FFu, 0x80000100u, 0x80FF0005u, 0xFF000005u, 0xFFFFFFFFu})
-        EXPECT_EQ(ColorToRGB(static_cast<TColor>(Value)), clBlack) << std::hex << Value;
+    // Every role in its own colour, so that a wrong index cannot pass by accident.
+    QPalette Palette;
+    for (int G = 0; G < QPalette::NColorGroups; ++G)
+        for (int R = 0; R < QPalette::NColorRoles; ++R)
+            Palette.setColor(static_cast<QPalette::ColorGroup>(G),
+                             static_cast<QPalette::ColorRole>(R), QColor(10 + R, 100 + G, 200 - R));
+    QApplication::setPalette(Palette);
+    const TSystemIndexCase &Case = GetParam();
+    EXPECT_EQ(ColorToRGB(static_cast<TColor>(Case.Value)), ColorToRGB(Case.Resolves));
 }
+
+INSTANTIATE_TEST_SUITE_P(ColorToRGB, SystemIndexTest,
+                         ::testing::Values(TSystemIndexCase{0x8000000Fu, clBtnFace},
+                                           TSystemIndexCase{0xFF00000Fu, clBtnFace},
+                                           TSystemIndexCase{0x80FF0005u, clWindow},
+                                           TSystemIndexCase{0xFF000005u, clWindow},
+                                           TSystemIndexCase{0x80000100u, clScrollBar},
+                                           TSystemIndexCase{0xC0123418u, clInfoBk},
+                                           TSystemIndexCase{0x80000019u, clBlack},
+                                           TSystemIndexCase{0x800000FFu, clBlack},
+                                           TSystemIndexCase{0xFFFFFF19u, clBlack},
+                                           TSystemIndexCase{0xFFFFFFFFu, clBlack}));
 
 // The system colours the forms use follow their roles in the application palette, and a change
 // of the palette shows at the next resolution.
@@ -70,6 +98,52 @@ TEST_F(ColorsTest, SystemColoursFollowTheApplicationPalette)
         QApplication::setPalette(Palette);
         for (const auto &Case : Cases)
             EXPECT_EQ(ColorToRGB(Case.Color), FromQColor(Palette.color(Case.Group, Case.Role)))
-                << "system colour " << (Case.Color & 0xFF) << ", shift " << Shift;
+                << "system colour " << int{Case.Color.SystemIndex()} << ", shift " << Shift;
     }
+}
+
+// One colour in Qt's form and in the framework's: the channels must not swap on any way between
+// them, the meta-type conversions that forms and Qt Designer use included.
+struct TQtColorCase {
+    QColor Qt;
+    TColor Framework;
+};
+
+class QtColorTest : public ::testing::TestWithParam<TQtColorCase> {};
+
+TEST_P(QtColorTest, ConvertsBothWaysWithTheChannelsInPlace)
+{
+    const auto &[Qt, Framework] = GetParam();
+    EXPECT_EQ(Framework.Red(), Qt.red());
+    EXPECT_EQ(Framework.Green(), Qt.green());
+    EXPECT_EQ(Framework.Blue(), Qt.blue());
+    EXPECT_EQ(TColor::FromQColor(Qt), Framework);
+    EXPECT_EQ(TColor::FromQRgb(Qt.rgb()), Framework);
+    EXPECT_EQ(ToQColor(Framework), Qt);
+    EXPECT_EQ(ToQRgb(Framework), Qt.rgb());
+
+    EXPECT_EQ(QVariant(Qt).value<TColor>(), Framework);
+    EXPECT_EQ(QVariant(Framework.Value()).value<TColor>(), Framework);
+    EXPECT_EQ(QVariant(Framework).value<QColor>(), Qt);
+    EXPECT_EQ(QVariant(Framework).toInt(), Framework.Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Colors, QtColorTest,
+                         ::testing::Values(TQtColorCase{QColor(255, 0, 0), clRed},
+                                           TQtColorCase{QColor(0, 255, 0), clLime},
+                                           TQtColorCase{QColor(0, 0, 255), clBlue},
+                                           TQtColorCase{QColor(0x12, 0x34, 0x56), 0x563412},
+                                           TQtColorCase{QColor(255, 255, 255), clWhite}));
+
+TEST_F(ColorsTest, SystemColourConvertsToItsCurrentColourAndKeepsItsValueAsInteger)
+{
+    QPalette Palette = QApplication::palette();
+    Palette.setColor(QPalette::Active, QPalette::Button, QColor(10, 20, 30));
+    QApplication::setPalette(Palette);
+    EXPECT_EQ(ToQColor(clBtnFace), QColor(10, 20, 30));
+    EXPECT_EQ(QVariant(clBtnFace).value<QColor>(), QColor(10, 20, 30));
+    EXPECT_EQ(QVariant(static_cast<int>(0x8000000F)).value<TColor>(), clBtnFace);
+    EXPECT_TRUE(clBtnFace.IsSystem());
+    EXPECT_EQ(clBtnFace.SystemIndex(), 15);
+    EXPECT_FALSE(clWhite.IsSystem());
 }

@@ -23,11 +23,11 @@ TEST(RecordingCanvasTest, RecordsEverySetterWithItsValue)
         TCanvasOp Op;
         std::int32_t Value;
     } Expected[] = {
-        {TCanvasOp::PenColor, clBtnFace},
+        {TCanvasOp::PenColor, clBtnFace.Value()},
         {TCanvasOp::PenWidth, 7},
         {TCanvasOp::PenStyle, psInsideFrame},
         {TCanvasOp::PenMode, pmCopy},
-        {TCanvasOp::BrushColor, clAqua},
+        {TCanvasOp::BrushColor, clAqua.Value()},
         {TCanvasOp::BrushStyle, bsClear},
         {TCanvasOp::BrushBitmap, 1},
         {TCanvasOp::BrushBitmap, 0},
