@@ -47,11 +47,11 @@ if [ "$kind" = shared ]; then
     # the public headers declare with ORVEL_EXPORT. The standard library's templates and Qt's
     # inline virtuals keep their headers' default visibility, and the linker adds its markers.
     classes='(Orvel::)?(TGradient|TGraphicControl|TCanvas|TDeviceContext|TColor)'
-    functions='(Orvel::)?(ColorToRGB|CreatePalette|DeleteObject|SelectPalette|RealizePalette|GetPaletteEntries|LivePaletteCount|CreatedPaletteCount)'
+    functions='(Orvel::)?(ColorToRGB|ToQRgb|ToQColor|SystemColorName|RegisterColorMetaType|CreatePalette|DeleteObject|SelectPalette|RealizePalette|GetPaletteEntries|LivePaletteCount|CreatedPaletteCount)'
     public="^((non-)?virtual thunk to )?$classes::|^(typeinfo|vtable|typeinfo name) for $classes\$|^Orvel::staticMetaObject\$|^$functions\("
     exported=$(nm -D -C --defined-only "$lib/libOrvelGradient.so.1.0.0" | cut -d' ' -f3-)
     echo "$exported" | grep -q '^TGradient::SetShape(' || fail "TGradient::SetShape is not exported"
-    theirs='(^|[ *&(<])std::|^Q[A-Za-z]*::|^(__bss_start|_edata|_end)$'
+    theirs='(^|[ *&(<])std::|^((typeinfo|typeinfo name|vtable) for )?Q[A-Za-z]*::|^(__bss_start|_edata|_end)$'
     stray=$(echo "$exported" | grep -Ev "$theirs" | grep -Ev "$public" || true)
     [ -z "$stray" ] || fail "exports more than the API:"$'\n'"$stray"
     ! ls "$lib"/libOrvelGradient.a >/dev/null 2>&1 || fail "a static library was installed too"
