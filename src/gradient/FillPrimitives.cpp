@@ -16,11 +16,6 @@ constexpr bool IsEmptyBox(std::int32_t Left, std::int32_t Top, std::int32_t Righ
     return Left >= Right || Top >= Bottom;
 }
 
-constexpr std::int32_t Low32(std::int64_t X) noexcept
-{
-    return static_cast<std::int32_t>(X);
-}
-
 // How far an edge in a corner section reaches along the second side: the rounded length
 // less the corner pixel, never negative.
 std::int64_t CornerReach(long double Length)

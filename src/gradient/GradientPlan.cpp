@@ -7,12 +7,6 @@
 
 namespace {
 
-// The low 32 bits, as the plan keeps them.
-constexpr std::int32_t Low32(std::int64_t X) noexcept
-{
-    return static_cast<std::int32_t>(X);
-}
-
 TRect PlanArea(TGrdShapeType Shape, std::int32_t Width, std::int32_t Height)
 {
     if (!IsSquareShape(Shape))

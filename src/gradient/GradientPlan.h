@@ -13,6 +13,12 @@
     return std::llrint(X);
 }
 
+// The low 32 bits of a 64-bit result, as the plan and the figures keep their coordinates.
+[[nodiscard]] constexpr std::int32_t Low32(std::int64_t X) noexcept
+{
+    return static_cast<std::int32_t>(X);
+}
+
 // How the bands are drawn; the values are part of the plan's contract.
 enum TPlanKind : std::uint8_t {
     pkConcentric = 1, // outlines of the shape shrinking towards the centre

@@ -53,7 +53,7 @@ QString Escaped(const char *Utf8)
 }
 
 // The tool tips of the class's properties, as Designer reads them from a widget's description.
-QString PropertySpecifications(const TRegisteredComponent &Component)
+QString PropertyToolTipsXml(const TRegisteredComponent &Component)
 {
     const TComponentHelp *ClassHelp = Help(Component);
     if (ClassHelp == nullptr || ClassHelp->Properties.empty())
@@ -141,7 +141,7 @@ QString TComponentWidget::domXml() const
         .arg(Name, Object)
         .arg(Sample->width())
         .arg(Sample->height())
-        .arg(PropertySpecifications(FComponent));
+        .arg(PropertyToolTipsXml(FComponent));
 }
 
 TDesignerPackage::TDesignerPackage(void (*Register)(), QObject *Parent)
