@@ -5,7 +5,7 @@
 #include "DesignResources.h"
 #include "DesignerPackage.h"
 #include "GradReg.h"
-#include "Palette.h"
+#include "Palette_p.h"
 
 class TTarvikPackage : public TDesignerPackage {
     Q_OBJECT

@@ -8,7 +8,7 @@
 
 // Logical palettes, in the shape of the classic graphics interface: a palette is built from a
 // LOGPALETTE record, handed out as an HPALETTE handle, selected into a device context while
-// drawing and deleted by its owner. The module counts its live handles so that leaks show.
+// drawing and deleted by its owner.
 
 struct PALETTEENTRY {
     std::uint8_t peRed;
@@ -63,7 +63,7 @@ inline constexpr std::uint32_t PaletteRelativeFlag = 0x02000000u;
 }
 
 // Returns a new handle, or nullptr when the record is malformed (version other than 0x0300,
-// count outside 1..256) or when creation has been made to fail.
+// count outside 1..256) or when the system has no handle left.
 [[nodiscard]] ORVEL_EXPORT HPALETTE CreatePalette(const LOGPALETTE *Record);
 
 // Deletes a handle made by CreatePalette. Unknown and null handles are refused with false.
@@ -79,12 +79,3 @@ ORVEL_EXPORT unsigned RealizePalette(HDC Dc);
 // (0 for an unknown handle).
 ORVEL_EXPORT unsigned GetPaletteEntries(HPALETTE Palette, unsigned Start, unsigned Count,
                                         PALETTEENTRY *Entries);
-
-// Number of palette handles created and not yet deleted.
-[[nodiscard]] ORVEL_EXPORT std::size_t LivePaletteCount();
-
-// Number of palette handles created since the program started.
-[[nodiscard]] ORVEL_EXPORT std::size_t CreatedPaletteCount();
-
-// For tests: while set, every CreatePalette fails.
-void SetCreatePaletteFails(bool Fails);

@@ -3,6 +3,7 @@
 #include "FuzzInput.h"
 #include "Gradient.h"
 #include "PaintChecker.h"
+#include "Palette_p.h"
 
 #include <QVariant>
 #include <array>

@@ -1,4 +1,5 @@
 #include "BandColors.h"
+#include "Palette_p.h"
 
 #include <gtest/gtest.h>
 

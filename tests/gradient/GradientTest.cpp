@@ -1,5 +1,6 @@
 #include "Gradient.h"
 #include "GradientFixtures.h"
+#include "Palette_p.h"
 
 #include <QApplication>
 #include <QMetaProperty>

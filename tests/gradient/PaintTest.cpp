@@ -1,4 +1,5 @@
 #include "GradientFixtures.h"
+#include "Palette_p.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "Palette.h"
+#include "Palette_p.h"
 
 #include <climits>
 #include <gtest/gtest.h>

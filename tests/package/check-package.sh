@@ -32,6 +32,9 @@ cmake --install "$build_dir" --prefix "$prefix" --component Development >/dev/nu
 
 # Only the folder of the project's own name goes into the application's include path.
 [ "$(ls "$prefix/include")" = orvel ] || fail "include/ holds more than orvel/: $(ls "$prefix/include")"
+# Private headers (Name_p.h) hold internals and test seams; they stay in the source tree.
+private=$(find "$prefix/include" -name '*_p.h')
+[ -z "$private" ] || fail "private headers were installed: $private"
 
 lib="$prefix/lib"
 [ -d "$lib" ] || lib=$(dirname "$(find "$prefix" -name 'libOrvelGradient*' | head -n 1)")
@@ -47,7 +50,7 @@ if [ "$kind" = shared ]; then
     # the public headers declare with ORVEL_EXPORT. The standard library's templates and Qt's
     # inline virtuals keep their headers' default visibility, and the linker adds its markers.
     classes='(Orvel::)?(TGradient|TGraphicControl|TCanvas|TDeviceContext|TColor)'
-    functions='(Orvel::)?(ColorToRGB|ToQRgb|ToQColor|SystemColorName|RegisterColorMetaType|CreatePalette|DeleteObject|SelectPalette|RealizePalette|GetPaletteEntries|LivePaletteCount|CreatedPaletteCount)'
+    functions='(Orvel::)?(ColorToRGB|ToQRgb|ToQColor|SystemColorName|RegisterColorMetaType|CreatePalette|DeleteObject|SelectPalette|RealizePalette|GetPaletteEntries)'
     public="^((non-)?virtual thunk to )?$classes::|^(typeinfo|vtable|typeinfo name) for $classes\$|^Orvel::staticMetaObject\$|^$functions\("
     exported=$(nm -D -C --defined-only "$lib/libOrvelGradient.so.1.0.0" | cut -d' ' -f3-)
     echo "$exported" | grep -q '^TGradient::SetShape(' || fail "TGradient::SetShape is not exported"

@@ -2,7 +2,7 @@
 // minimised, maximised and restored, and repainted over and over. It keeps its fixed size and
 // shows the same picture every time.
 #include "KestrovaMain.h"
-#include "Palette.h"
+#include "Palette_p.h"
 
 #include <QImage>
 #include <QTest>

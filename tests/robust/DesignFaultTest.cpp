@@ -5,6 +5,7 @@
 #include "Gradient.h"
 #include "ModalDriver.h"
 #include "PaintChecker.h"
+#include "Palette_p.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

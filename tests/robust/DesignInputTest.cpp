@@ -4,6 +4,7 @@
 // otherwise, and the designer has been told of every write.
 #include "DesignFixture.h"
 #include "PaintChecker.h"
+#include "Palette_p.h"
 #include "SpeedButton.h"
 #include "TrackBar.h"
 #include "UpDown.h"

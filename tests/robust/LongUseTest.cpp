@@ -3,6 +3,7 @@
 #include "Gradient.h"
 #include "HeapInUse.h"
 #include "PaintChecker.h"
+#include "Palette_p.h"
 #include "QtCanvas.h"
 #include "RecordingCanvas.h"
 
