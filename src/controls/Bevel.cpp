@@ -28,8 +28,8 @@ void TBevel::SetStyle(TBevelStyle Value)
 
 void TBevel::paintEvent(QPaintEvent *)
 {
-    QColor First = ToQColor(clBtnShadow);
-    QColor Second = ToQColor(clBtnHighlight);
+    QColor First = Orvel::ToQColor(clBtnShadow);
+    QColor Second = Orvel::ToQColor(clBtnHighlight);
     if (FStyle == bsRaised)
         std::swap(First, Second);
     // An etched line is two one-pixel lines side by side; filled rows keep the ends exact.

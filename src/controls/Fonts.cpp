@@ -40,6 +40,6 @@ void ApplyFontHeight(QWidget *Control, int Height)
 void ApplyFontColor(QWidget *Control, TColor Color)
 {
     QPalette Palette = Control->palette();
-    Palette.setColor(QPalette::WindowText, ToQColor(Color));
+    Palette.setColor(QPalette::WindowText, Orvel::ToQColor(Color));
     Control->setPalette(Palette);
 }

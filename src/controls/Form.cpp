@@ -203,7 +203,7 @@ void TForm::UpdateWindowFlags()
 void TForm::UpdateBackground()
 {
     QPalette Palette = palette();
-    Palette.setColor(QPalette::Window, ToQColor(FColor));
+    Palette.setColor(QPalette::Window, Orvel::ToQColor(FColor));
     setPalette(Palette);
     // With a clear brush nothing is filled before the children paint.
     setAttribute(Qt::WA_NoSystemBackground, FBrushStyle == bsClear);

@@ -39,7 +39,7 @@ public:
     virtual void Invalidate();
 
     // The control's logical palette, nullptr when it has none.
-    [[nodiscard]] virtual HPALETTE GetPalette() const { return nullptr; }
+    [[nodiscard]] virtual Orvel::HPALETTE GetPalette() const { return nullptr; }
 
     // Paints the control onto Target, as the paint event does onto the screen.
     void PaintTo(TCanvas &Target);

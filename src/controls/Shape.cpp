@@ -18,6 +18,6 @@ void TShape::paintEvent(QPaintEvent *)
 {
     QPainter Painter(this);
     Painter.setPen(Qt::black);
-    Painter.setBrush(ToQColor(FBrushColor));
+    Painter.setBrush(Orvel::ToQColor(FBrushColor));
     Painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

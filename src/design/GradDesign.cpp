@@ -151,7 +151,7 @@ void TDesignForm::SetupData()
 
 void TDesignForm::ShowColorChannels(TColor Color, QLabel *RLabel, QLabel *GLabel, QLabel *BLabel)
 {
-    const TColor Rgb = ColorToRGB(Color);
+    const TColor Rgb = Orvel::ColorToRGB(Color);
     ShowChannelValue(Rgb.Red(), RLabel);
     ShowChannelValue(Rgb.Green(), GLabel);
     ShowChannelValue(Rgb.Blue(), BLabel);

@@ -28,7 +28,7 @@ private:
 // Tests of whole Designer sessions read the count through this entry point.
 extern "C" Q_DECL_EXPORT std::size_t TarvikLivePaletteCount()
 {
-    return LivePaletteCount();
+    return Orvel::LivePaletteCount();
 }
 
 #include "Tarvik.moc"

@@ -2,6 +2,14 @@
 
 #include "GradientPlan.h"
 
+using Orvel::ColorToRGB;
+using Orvel::DeleteObject;
+using Orvel::HPALETTE;
+using Orvel::PALETTEENTRY;
+using Orvel::PaletteRGB;
+using Orvel::RGB;
+using Orvel::Round;
+
 void SplitColor(std::uint8_t &Red, std::uint8_t &Green, std::uint8_t &Blue, TColor Color)
 {
     const TColor Rgb = ColorToRGB(Color);

@@ -22,7 +22,8 @@ struct TBandChannels {
 [[nodiscard]] TColor BandColor(const TBandChannels &Channels, std::uint8_t N, std::uint8_t I,
                                bool Plain);
 
-void SetPaletteEntry(PALETTEENTRY &Entry, std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue);
+void SetPaletteEntry(Orvel::PALETTEENTRY &Entry, std::uint8_t Red, std::uint8_t Green,
+                     std::uint8_t Blue);
 
 // Deletes the palette if there is one and leaves the handle at nullptr.
-void ReleasePalette(HPALETTE &Palette);
+void ReleasePalette(Orvel::HPALETTE &Palette);

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 
+using Orvel::Low32;
+using Orvel::Round;
+
 namespace {
 
 constexpr std::int32_t CurvedPenWidth = 2;

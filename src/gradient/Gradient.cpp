@@ -6,6 +6,15 @@
 
 #include <algorithm>
 
+using Orvel::CreatePalette;
+using Orvel::HDC;
+using Orvel::HPALETTE;
+using Orvel::LOGPALETTE;
+using Orvel::PaletteVersion;
+using Orvel::RealizePalette;
+using Orvel::RegisterColorMetaType;
+using Orvel::SelectPalette;
+
 namespace {
 
 // Selects and realises a palette for the length of a paint and puts the previous one back,

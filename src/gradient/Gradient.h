@@ -70,7 +70,7 @@ public:
     [[nodiscard]] int Color2Value() const noexcept { return F.Color2.Value(); }
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
-    [[nodiscard]] HPALETTE GetPalette() const override { return FPalette; }
+    [[nodiscard]] Orvel::HPALETTE GetPalette() const override { return FPalette; }
 
 protected:
     void Paint() override;
@@ -87,5 +87,5 @@ private:
     void SetByteProp(std::uint8_t &Field, int Value, bool Rebuild);
 
     TGradientProps F;
-    HPALETTE FPalette = nullptr;
+    Orvel::HPALETTE FPalette = nullptr;
 };

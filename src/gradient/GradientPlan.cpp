@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <numbers>
 
+using Orvel::Low32;
+using Orvel::Round;
+
 namespace {
 
 TRect PlanArea(TGrdShapeType Shape, std::int32_t Width, std::int32_t Height)

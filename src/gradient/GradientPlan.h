@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace Orvel {
+
 // Rounding to the nearest integer with ties to even, on extended precision (the default
 // rounding mode of the floating-point environment, which nothing here changes).
 [[nodiscard]] inline std::int64_t Round(long double X) noexcept
@@ -18,6 +20,8 @@
 {
     return static_cast<std::int32_t>(X);
 }
+
+} // namespace Orvel
 
 // How the bands are drawn; the values are part of the plan's contract.
 enum TPlanKind : std::uint8_t {
@@ -67,5 +71,5 @@ void CalcGradientPlan(const TGradient &Control, TGradientPlan &Plan);
 // The width of the next band when Remaining pixels are left for it and N more bands.
 [[nodiscard]] inline std::int32_t BandShare(std::int32_t Remaining, std::uint8_t N) noexcept
 {
-    return static_cast<std::int32_t>(Round(static_cast<long double>(Remaining) / (N + 1)));
+    return static_cast<std::int32_t>(Orvel::Round(static_cast<long double>(Remaining) / (N + 1)));
 }

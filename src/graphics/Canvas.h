@@ -83,7 +83,7 @@ public:
     void SetBrushStyle(TBrushStyle Style);
     void SetBrushBitmap(const QImage *Bitmap);
 
-    [[nodiscard]] HDC Handle() noexcept { return this; }
+    [[nodiscard]] Orvel::HDC Handle() noexcept { return this; }
 
     // Fills the box with the brush; the pen is not used.
     virtual void FillRect(const TRect &Box) = 0;

@@ -61,11 +61,13 @@ std::ostream &operator<<(std::ostream &Out, TColor Color)
     Out.flags(Flags);
     Out.fill(Fill);
     if (Color.IsSystem()) {
-        const char *Name = SystemColorName(Color.SystemIndex());
+        const char *Name = Orvel::SystemColorName(Color.SystemIndex());
         Out << " (" << (Name != nullptr ? Name : "unknown system colour") << ')';
     }
     return Out;
 }
+
+namespace Orvel {
 
 const char *SystemColorName(int Index) noexcept
 {
@@ -141,3 +143,5 @@ namespace {
 [[maybe_unused]] const bool ColorMetaTypeRegistered = (RegisterColorMetaType(), true);
 
 } // namespace
+
+} // namespace Orvel

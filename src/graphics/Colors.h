@@ -79,6 +79,8 @@ ORVEL_EXPORT std::ostream &operator<<(std::ostream &Out, TColor Color);
 
 Q_DECLARE_METATYPE(TColor)
 
+namespace Orvel {
+
 inline constexpr std::uint32_t SystemColorFlag = 0x80000000u;
 
 [[nodiscard]] constexpr TColor SystemColor(std::uint8_t Index) noexcept
@@ -90,6 +92,8 @@ inline constexpr std::uint32_t SystemColorFlag = 0x80000000u;
 {
     return Color.IsSystem();
 }
+
+} // namespace Orvel
 
 // Plain colours.
 inline constexpr TColor clBlack = 0x000000;
@@ -110,34 +114,36 @@ inline constexpr TColor clAqua = 0xFFFF00;
 inline constexpr TColor clWhite = 0xFFFFFF;
 
 // System colours, by the index of the display setting they follow.
-inline constexpr TColor clScrollBar = SystemColor(0);
-inline constexpr TColor clBackground = SystemColor(1);
-inline constexpr TColor clActiveCaption = SystemColor(2);
-inline constexpr TColor clInactiveCaption = SystemColor(3);
-inline constexpr TColor clMenu = SystemColor(4);
-inline constexpr TColor clWindow = SystemColor(5);
-inline constexpr TColor clWindowFrame = SystemColor(6);
-inline constexpr TColor clMenuText = SystemColor(7);
-inline constexpr TColor clWindowText = SystemColor(8);
-inline constexpr TColor clCaptionText = SystemColor(9);
-inline constexpr TColor clActiveBorder = SystemColor(10);
-inline constexpr TColor clInactiveBorder = SystemColor(11);
-inline constexpr TColor clAppWorkSpace = SystemColor(12);
-inline constexpr TColor clHighlight = SystemColor(13);
-inline constexpr TColor clHighlightText = SystemColor(14);
-inline constexpr TColor clBtnFace = SystemColor(15);
-inline constexpr TColor clBtnShadow = SystemColor(16);
-inline constexpr TColor clGrayText = SystemColor(17);
-inline constexpr TColor clBtnText = SystemColor(18);
-inline constexpr TColor clInactiveCaptionText = SystemColor(19);
-inline constexpr TColor clBtnHighlight = SystemColor(20);
-inline constexpr TColor cl3DDkShadow = SystemColor(21);
-inline constexpr TColor cl3DLight = SystemColor(22);
-inline constexpr TColor clInfoText = SystemColor(23);
-inline constexpr TColor clInfoBk = SystemColor(24);
+inline constexpr TColor clScrollBar = Orvel::SystemColor(0);
+inline constexpr TColor clBackground = Orvel::SystemColor(1);
+inline constexpr TColor clActiveCaption = Orvel::SystemColor(2);
+inline constexpr TColor clInactiveCaption = Orvel::SystemColor(3);
+inline constexpr TColor clMenu = Orvel::SystemColor(4);
+inline constexpr TColor clWindow = Orvel::SystemColor(5);
+inline constexpr TColor clWindowFrame = Orvel::SystemColor(6);
+inline constexpr TColor clMenuText = Orvel::SystemColor(7);
+inline constexpr TColor clWindowText = Orvel::SystemColor(8);
+inline constexpr TColor clCaptionText = Orvel::SystemColor(9);
+inline constexpr TColor clActiveBorder = Orvel::SystemColor(10);
+inline constexpr TColor clInactiveBorder = Orvel::SystemColor(11);
+inline constexpr TColor clAppWorkSpace = Orvel::SystemColor(12);
+inline constexpr TColor clHighlight = Orvel::SystemColor(13);
+inline constexpr TColor clHighlightText = Orvel::SystemColor(14);
+inline constexpr TColor clBtnFace = Orvel::SystemColor(15);
+inline constexpr TColor clBtnShadow = Orvel::SystemColor(16);
+inline constexpr TColor clGrayText = Orvel::SystemColor(17);
+inline constexpr TColor clBtnText = Orvel::SystemColor(18);
+inline constexpr TColor clInactiveCaptionText = Orvel::SystemColor(19);
+inline constexpr TColor clBtnHighlight = Orvel::SystemColor(20);
+inline constexpr TColor cl3DDkShadow = Orvel::SystemColor(21);
+inline constexpr TColor cl3DLight = Orvel::SystemColor(22);
+inline constexpr TColor clInfoText = Orvel::SystemColor(23);
+inline constexpr TColor clInfoBk = Orvel::SystemColor(24);
 
 // Number of known system colours: indices 0 to SystemColorCount - 1.
 inline constexpr int SystemColorCount = 25;
+
+namespace Orvel {
 
 // The classic name of a system colour index ("clBtnFace"), or nullptr for an unknown index.
 [[nodiscard]] ORVEL_EXPORT const char *SystemColorName(int Index) noexcept;
@@ -156,3 +162,5 @@ inline constexpr int SystemColorCount = 25;
 // form files), and to QColor and int. Idempotent; the control calls it before any property
 // is written.
 ORVEL_EXPORT void RegisterColorMetaType();
+
+} // namespace Orvel

@@ -4,6 +4,8 @@
 #include <unordered_set>
 #include <vector>
 
+namespace Orvel {
+
 struct TPaletteObject {
     std::vector<PALETTEENTRY> Entries;
 };
@@ -89,3 +91,5 @@ void SetCreatePaletteFails(bool Fails)
 {
     CreationFails = Fails;
 }
+
+} // namespace Orvel

@@ -10,6 +10,8 @@
 // LOGPALETTE record, handed out as an HPALETTE handle, selected into a device context while
 // drawing and deleted by its owner.
 
+namespace Orvel {
+
 struct PALETTEENTRY {
     std::uint8_t peRed;
     std::uint8_t peGreen;
@@ -33,17 +35,22 @@ static_assert(offsetof(LOGPALETTE, palPalEntry) == 4);
 struct TPaletteObject;
 using HPALETTE = TPaletteObject *;
 
+} // namespace Orvel
+
 // A device context remembers the palette selected into it. Canvases are device contexts; a
 // recording canvas overrides the hooks to log palette traffic.
 class ORVEL_EXPORT TDeviceContext {
 public:
     virtual ~TDeviceContext() = default;
 
-    HPALETTE SelectedPalette = nullptr;
+    Orvel::HPALETTE SelectedPalette = nullptr;
 
-    virtual void PaletteSelected(HPALETTE, bool /*ForceBackground*/) {}
-    virtual void PaletteRealized(HPALETTE) {}
+    virtual void PaletteSelected(Orvel::HPALETTE, bool /*ForceBackground*/) {}
+    virtual void PaletteRealized(Orvel::HPALETTE) {}
 };
+
+namespace Orvel {
+
 using HDC = TDeviceContext *;
 
 // A plain RGB colour value: red + green x 256 + blue x 65536.
@@ -79,3 +86,5 @@ ORVEL_EXPORT unsigned RealizePalette(HDC Dc);
 // (0 for an unknown handle).
 ORVEL_EXPORT unsigned GetPaletteEntries(HPALETTE Palette, unsigned Start, unsigned Count,
                                         PALETTEENTRY *Entries);
+
+} // namespace Orvel

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+namespace Orvel {
+
 // Number of palette handles created and not yet deleted.
 [[nodiscard]] std::size_t LivePaletteCount();
 
@@ -14,3 +16,5 @@
 
 // While set, every CreatePalette fails, as it does when the system runs out of handles.
 void SetCreatePaletteFails(bool Fails);
+
+} // namespace Orvel

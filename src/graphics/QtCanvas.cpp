@@ -46,7 +46,7 @@ QRgb TQtCanvas::PixelOf(TColor Color)
     // A figure fills span after span in one colour; resolve it once.
     if (!FLastResolved || Color != FLastColor) {
         FLastColor = Color;
-        FLastPixel = ToQRgb(Color);
+        FLastPixel = Orvel::ToQRgb(Color);
         FLastResolved = true;
     }
     return FLastPixel;

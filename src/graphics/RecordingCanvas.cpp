@@ -62,14 +62,14 @@ void TRecordingCanvas::Polygon(std::span<const TPoint> Points)
     Calls.back().Points.assign(Points.begin(), Points.end());
 }
 
-void TRecordingCanvas::PaletteSelected(HPALETTE Palette, bool ForceBackground)
+void TRecordingCanvas::PaletteSelected(Orvel::HPALETTE Palette, bool ForceBackground)
 {
     TCanvasCall &Call = Record(TCanvasOp::SelectPalette);
     Call.Palette = Palette;
     Call.Args[0] = ForceBackground ? 1 : 0;
 }
 
-void TRecordingCanvas::PaletteRealized(HPALETTE Palette)
+void TRecordingCanvas::PaletteRealized(Orvel::HPALETTE Palette)
 {
     Record(TCanvasOp::RealizePalette).Palette = Palette;
 }

@@ -32,7 +32,7 @@ struct TCanvasCall {
     TCanvasOp Op;
     std::array<std::int32_t, 6> Args{};
     std::vector<TPoint> Points;
-    HPALETTE Palette = nullptr;
+    Orvel::HPALETTE Palette = nullptr;
     TPenState Pen;
     TBrushState Brush;
 
@@ -62,8 +62,8 @@ public:
                    std::int32_t CornerWidth, std::int32_t CornerHeight) override;
     void Polygon(std::span<const TPoint> Points) override;
 
-    void PaletteSelected(HPALETTE Palette, bool ForceBackground) override;
-    void PaletteRealized(HPALETTE Palette) override;
+    void PaletteSelected(Orvel::HPALETTE Palette, bool ForceBackground) override;
+    void PaletteRealized(Orvel::HPALETTE Palette) override;
 
 protected:
     void StateChanged(TCanvasState State) override;

@@ -88,8 +88,8 @@ TEST_P(BevelTest, DrawsTheEtchedLineAndNothingElse)
     Bevel.SetShape(Case.Shape);
     Bevel.SetStyle(Case.Style);
     const QImage Image = Render(Bevel);
-    const TColor S = ColorToRGB(clBtnShadow);
-    const TColor H = ColorToRGB(clBtnHighlight);
+    const TColor S = Orvel::ColorToRGB(clBtnShadow);
+    const TColor H = Orvel::ColorToRGB(clBtnHighlight);
     auto Key = [&](QRgb P) {
         const TColor C = qRed(P) | qGreen(P) << 8 | qBlue(P) << 16;
         return P == Under ? '.' : C == S ? 's' : C == H ? 'h' : '?';

@@ -408,11 +408,11 @@ protected:
         case TFace::Title:
             return {"Liberation Serif", 27, clWhite};
         case TFace::Heading:
-            return {"Liberation Sans", 16, ColorToRGB(clWindowText)};
+            return {"Liberation Sans", 16, Orvel::ColorToRGB(clWindowText)};
         case TFace::Caption:
             break;
         }
-        return {Sans, 13, ColorToRGB(clWindowText)};
+        return {Sans, 13, Orvel::ColorToRGB(clWindowText)};
     }
 };
 

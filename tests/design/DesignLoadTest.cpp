@@ -53,7 +53,7 @@ TEST_F(DesignFormTest, ZeroChannelsLabelledEvenWithoutAHandlerRun)
 TEST_F(DesignFormTest, SystemColourIsShownResolvedAndRestoredByCancel)
 {
     Gradient.SetColor1(clBtnFace);
-    const TColor Rgb = ColorToRGB(clBtnFace);
+    const TColor Rgb = Orvel::ColorToRGB(clBtnFace);
     ASSERT_NE(Rgb, 0);
     Bind();
     EXPECT_EQ(Ctl<TShape>("Color1Shape")->BrushColor(), clBtnFace);

@@ -10,6 +10,9 @@
 #include <limits>
 #include <vector>
 
+using Orvel::LivePaletteCount;
+using Orvel::SetCreatePaletteFails;
+
 namespace {
 
 constexpr std::array<const char *, 11> PropertyNames = {

@@ -11,6 +11,14 @@
 #include <sstream>
 #include <vector>
 
+using Orvel::GetPaletteEntries;
+using Orvel::HPALETTE;
+using Orvel::MaxPaletteEntries;
+using Orvel::PALETTEENTRY;
+using Orvel::PaletteRelativeFlag;
+using Orvel::RGB;
+using Orvel::ToQColor;
+
 namespace {
 
 template <typename... TParts> std::string Text(const TParts &...Parts)

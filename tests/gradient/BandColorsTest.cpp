@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+using Orvel::ColorToRGB;
+using Orvel::CreatePalette;
+using Orvel::HPALETTE;
+using Orvel::LivePaletteCount;
+using Orvel::LOGPALETTE;
+using Orvel::PaletteVersion;
+using Orvel::RGB;
+
 TEST(BlendChannelTest, CountsFromTheColor2End)
 {
     EXPECT_EQ(BlendChannel(255, 0, 50, 50), 255); // I = N gives A

@@ -59,5 +59,5 @@ inline std::vector<TCanvasCall> DrawingCalls(const std::vector<TCanvasCall> &Cal
 
 inline TColor Grey(int Level)
 {
-    return static_cast<TColor>(RGB(Level, Level, Level));
+    return static_cast<TColor>(Orvel::RGB(Level, Level, Level));
 }

@@ -4,6 +4,9 @@
 #include <numeric>
 #include <vector>
 
+using Orvel::ColorToRGB;
+using Orvel::Round;
+
 namespace {
 
 TGradientProps WhiteToBlack()

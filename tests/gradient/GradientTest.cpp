@@ -9,6 +9,15 @@
 #include <memory>
 #include <vector>
 
+using Orvel::CreatedPaletteCount;
+using Orvel::GetPaletteEntries;
+using Orvel::HPALETTE;
+using Orvel::LivePaletteCount;
+using Orvel::MaxPaletteEntries;
+using Orvel::PALETTEENTRY;
+using Orvel::RGB;
+using Orvel::SetCreatePaletteFails;
+
 namespace {
 
 // Counts the repaint requests the control makes.

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+using Orvel::LivePaletteCount;
+using Orvel::RGB;
+using Orvel::SetCreatePaletteFails;
+
 namespace {
 
 // One expected drawing call: its kind, its box and the colour that fills it (the pen's for a

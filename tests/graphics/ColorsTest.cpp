@@ -5,6 +5,12 @@
 #include <QPalette>
 #include <gtest/gtest.h>
 
+using Orvel::ColorToRGB;
+using Orvel::PaletteRGB;
+using Orvel::RGB;
+using Orvel::ToQColor;
+using Orvel::ToQRgb;
+
 namespace {
 
 TColor FromQColor(const QColor &Color)

@@ -4,6 +4,21 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using Orvel::CreatePalette;
+using Orvel::DeleteObject;
+using Orvel::GetPaletteEntries;
+using Orvel::HPALETTE;
+using Orvel::LivePaletteCount;
+using Orvel::LOGPALETTE;
+using Orvel::MaxPaletteEntries;
+using Orvel::PALETTEENTRY;
+using Orvel::PaletteRGB;
+using Orvel::PaletteVersion;
+using Orvel::RealizePalette;
+using Orvel::RGB;
+using Orvel::SelectPalette;
+using Orvel::SetCreatePaletteFails;
+
 namespace {
 
 LOGPALETTE Record(std::uint16_t Count, std::uint16_t Version = PaletteVersion)

@@ -12,6 +12,10 @@
 #include <random>
 #include <vector>
 
+using Orvel::PaletteRGB;
+using Orvel::RGB;
+using Orvel::ToQColor;
+
 namespace {
 
 constexpr QRgb Background = qRgb(1, 2, 3);

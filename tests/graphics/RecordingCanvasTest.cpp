@@ -5,6 +5,14 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+using Orvel::CreatePalette;
+using Orvel::DeleteObject;
+using Orvel::HPALETTE;
+using Orvel::LOGPALETTE;
+using Orvel::PaletteVersion;
+using Orvel::RealizePalette;
+using Orvel::SelectPalette;
+
 TEST(RecordingCanvasTest, RecordsEverySetterWithItsValue)
 {
     TRecordingCanvas Canvas;

@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using Orvel::LivePaletteCount;
+using Orvel::SetCreatePaletteFails;
+
 namespace {
 
 // A designer that only counts, for controls that may go away before it is told.

@@ -17,6 +17,9 @@
 #include <random>
 #include <stdexcept>
 
+using Orvel::LivePaletteCount;
+using Orvel::SetCreatePaletteFails;
+
 namespace {
 
 // Any settings, all inside their ranges.
