@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 class QImage;
 
@@ -75,13 +76,16 @@ public:
     [[nodiscard]] const TPenState &Pen() const noexcept { return FPen; }
     [[nodiscard]] const TBrushState &Brush() const noexcept { return FBrush; }
 
-    void SetPenColor(TColor Color);
-    void SetPenWidth(std::int32_t Width);
-    void SetPenStyle(TPenStyle Style);
-    void SetPenMode(TPenMode Mode);
-    void SetBrushColor(TColor Color);
-    void SetBrushStyle(TBrushStyle Style);
-    void SetBrushBitmap(const QImage *Bitmap);
+    void SetPenColor(TColor Color) { Change(FPen.Color, Color, TCanvasState::PenColor); }
+    void SetPenWidth(std::int32_t Width) { Change(FPen.Width, Width, TCanvasState::PenWidth); }
+    void SetPenStyle(TPenStyle Style) { Change(FPen.Style, Style, TCanvasState::PenStyle); }
+    void SetPenMode(TPenMode Mode) { Change(FPen.Mode, Mode, TCanvasState::PenMode); }
+    void SetBrushColor(TColor Color) { Change(FBrush.Color, Color, TCanvasState::BrushColor); }
+    void SetBrushStyle(TBrushStyle Style) { Change(FBrush.Style, Style, TCanvasState::BrushStyle); }
+    void SetBrushBitmap(const QImage *Bitmap)
+    {
+        Change(FBrush.Bitmap, Bitmap, TCanvasState::BrushBitmap);
+    }
 
     [[nodiscard]] Orvel::HDC Handle() noexcept { return this; }
 
@@ -105,6 +109,14 @@ protected:
     virtual void StateChanged(TCanvasState) {}
 
 private:
+    // What every setter does: store the value, then report which piece of state it was.
+    template <typename TValue>
+    void Change(TValue &Field, std::type_identity_t<TValue> Value, TCanvasState Changed)
+    {
+        Field = Value;
+        StateChanged(Changed);
+    }
+
     TPenState FPen;
     TBrushState FBrush;
 };

@@ -1,30 +1,16 @@
 #include "GradientFixtures.h"
-#include "QtCanvas.h"
+#include "Pixels.h"
 
-#include <QPainter>
-#include <QPixmap>
 #include <gtest/gtest.h>
 
 namespace {
 
 // The control painted into an image, where the canvas holds figures back and writes rows
 // itself, or onto a pixmap, where QPainter fills every span as it comes.
-QImage Painted(TGradient &Grad, bool OnPixmap)
+QImage Painted(TGradient &Grad, TPaintTarget Target)
 {
-    QImage Image(Grad.Width(), Grad.Height(), QImage::Format_ARGB32_Premultiplied);
-    Image.fill(qRgb(1, 2, 3));
-    QPixmap Pixmap = QPixmap::fromImage(Image);
-    QPainter Painter;
-    if (OnPixmap)
-        Painter.begin(&Pixmap);
-    else
-        Painter.begin(&Image);
-    {
-        TQtCanvas Canvas(Painter, Image.rect());
-        Grad.PaintTo(Canvas);
-    }
-    Painter.end();
-    return (OnPixmap ? Pixmap.toImage() : Image).convertToFormat(QImage::Format_RGB32);
+    return PaintVia(Target, QImage::Format_ARGB32_Premultiplied, QSize(Grad.Width(), Grad.Height()),
+                    {}, {}, [&](TCanvas &Canvas) { Grad.PaintTo(Canvas); });
 }
 
 struct TLookCase {
@@ -50,7 +36,7 @@ TEST_P(BatchedPaintTest, MatchesQPainter)
                 Props.RoundFactor = 200;
                 TGradient Grad;
                 Configure(Grad, Props, Case.Width, Case.Height);
-                ASSERT_EQ(Painted(Grad, false), Painted(Grad, true))
+                ASSERT_EQ(Painted(Grad, TPaintTarget::Image), Painted(Grad, TPaintTarget::Pixmap))
                     << "angle " << Angle << ", portion " << PortionFactor << ", background "
                     << Background;
             }

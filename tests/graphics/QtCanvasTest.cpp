@@ -684,34 +684,6 @@ TEST(CanvasLimitsTest, ExtremeBoxesAreSafe)
         }
 }
 
-namespace {
-
-// Draw painted through a painter translated by Offset and clipped to Clip (device
-// coordinates), onto an image of a 32-bit format or onto a pixmap, which QPainter alone fills.
-QImage PaintVia(bool OnPixmap, QImage::Format Format, QPoint Offset, const QRegion &Clip,
-                const TDraw &Draw)
-{
-    constexpr int Size = 40;
-    QImage Image(Size, Size, Format);
-    Image.fill(Background);
-    QPixmap Pixmap = QPixmap::fromImage(Image);
-    QPainter Painter;
-    if (OnPixmap)
-        Painter.begin(&Pixmap);
-    else
-        Painter.begin(&Image);
-    Painter.setClipRegion(Clip);
-    Painter.translate(Offset);
-    {
-        TQtCanvas Canvas(Painter, QRect(-Offset, QSize(Size, Size)));
-        Draw(Canvas);
-    }
-    Painter.end();
-    return (OnPixmap ? Pixmap.toImage() : Image).convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
-
 // Spans written straight into an image give the same pixels as QPainter's own fills.
 TEST(DirectWriteTest, MatchesQPainter)
 {
@@ -731,8 +703,10 @@ TEST(DirectWriteTest, MatchesQPainter)
          {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied})
         for (QPoint Offset : {QPoint(0, 0), QPoint(4, -3)})
             for (const QRegion &Clip : {OneRect, TwoRects}) {
-                const QImage Direct = PaintVia(false, Format, Offset, Clip, Figures);
-                const QImage Reference = PaintVia(true, Format, Offset, Clip, Figures);
+                const QImage Direct =
+                    PaintVia(TPaintTarget::Image, Format, QSize(40, 40), Offset, Clip, Figures);
+                const QImage Reference =
+                    PaintVia(TPaintTarget::Pixmap, Format, QSize(40, 40), Offset, Clip, Figures);
                 EXPECT_EQ(Chart(Direct), Chart(Reference))
                     << "format " << Format << ", offset " << Offset.x() << "," << Offset.y()
                     << ", clip rects " << Clip.rectCount();

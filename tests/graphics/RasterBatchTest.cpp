@@ -1,10 +1,10 @@
+#include "Pixels.h"
 #include "QtCanvas.h"
 #include "raster/Raster.h"
 #include "raster/SpanCoverage.h"
 #include "raster/SpanFill.h"
 
 #include <QPainter>
-#include <QPixmap>
 #include <climits>
 #include <functional>
 #include <gtest/gtest.h>
@@ -16,30 +16,6 @@ namespace {
 
 constexpr QRgb Background = qRgb(1, 2, 3);
 using TDraw = std::function<void(TCanvas &)>;
-
-// Draw painted into a Width x Height image of the given format through a painter translated by
-// Offset and clipped to Clip (device coordinates), or onto a pixmap, which QPainter alone fills
-// figure by figure as the calls come.
-QImage PaintVia(bool OnPixmap, QImage::Format Format, QSize Size, QPoint Offset, const QRect &Clip,
-                const TDraw &Draw)
-{
-    QImage Image(Size, Format);
-    Image.fill(Background);
-    QPixmap Pixmap = QPixmap::fromImage(Image);
-    QPainter Painter;
-    if (OnPixmap)
-        Painter.begin(&Pixmap);
-    else
-        Painter.begin(&Image);
-    Painter.setClipRect(Clip);
-    Painter.translate(Offset);
-    {
-        TQtCanvas Canvas(Painter, QRect(-Offset, Size));
-        Draw(Canvas);
-    }
-    Painter.end();
-    return (OnPixmap ? Pixmap.toImage() : Image).convertToFormat(QImage::Format_RGB32);
-}
 
 // The first pixel where the images differ, as text, or nothing.
 std::string FirstDifference(const QImage &Actual, const QImage &Expected)
@@ -239,8 +215,10 @@ TEST_P(BatchedCanvasTest, RandomFiguresMatchQPainter)
     for (unsigned Seed = 1; Seed <= 60; ++Seed) {
         // Up to more figures than a batch holds, so that it also fills up mid-paint.
         const TDraw Draw = TFigureMaker(Seed, 48, 40).Figures(Seed % 10 == 0 ? 700 : Seed);
-        const QImage Batched = PaintVia(false, Case.Format, Size, Case.Offset, Case.Clip, Draw);
-        const QImage Reference = PaintVia(true, Case.Format, Size, Case.Offset, Case.Clip, Draw);
+        const QImage Batched =
+            PaintVia(TPaintTarget::Image, Case.Format, Size, Case.Offset, Case.Clip, Draw);
+        const QImage Reference =
+            PaintVia(TPaintTarget::Pixmap, Case.Format, Size, Case.Offset, Case.Clip, Draw);
         ASSERT_EQ(FirstDifference(Batched, Reference), "") << "seed " << Seed;
     }
 }
@@ -274,9 +252,9 @@ TEST(BatchedCanvasTest, MirroredAndCrowdedRowsMatchQPainter)
     };
     for (const QRect &Clip : {QRect(0, 0, 100, 70), QRect(0, 35, 100, 30), QRect(7, 5, 60, 20)}) {
         const QImage Batched =
-            PaintVia(false, QImage::Format_RGB32, QSize(100, 70), {}, Clip, Draw);
+            PaintVia(TPaintTarget::Image, QImage::Format_RGB32, QSize(100, 70), {}, Clip, Draw);
         const QImage Reference =
-            PaintVia(true, QImage::Format_RGB32, QSize(100, 70), {}, Clip, Draw);
+            PaintVia(TPaintTarget::Pixmap, QImage::Format_RGB32, QSize(100, 70), {}, Clip, Draw);
         EXPECT_EQ(FirstDifference(Batched, Reference), "")
             << "clip " << Clip.y() << '+' << Clip.height();
     }
@@ -299,10 +277,10 @@ TEST(BatchedCanvasTest, RowsOfManyPiecesMatchQPainter)
                 C.FillRect({X, Top, X + 1, Bottom});
         }
     };
-    const QImage Batched = PaintVia(false, QImage::Format_RGB32, QSize(Width, Height), {},
-                                    {0, 0, Width, Height}, Draw);
-    const QImage Reference =
-        PaintVia(true, QImage::Format_RGB32, QSize(Width, Height), {}, {0, 0, Width, Height}, Draw);
+    const QImage Batched = PaintVia(TPaintTarget::Image, QImage::Format_RGB32, QSize(Width, Height),
+                                    {}, {0, 0, Width, Height}, Draw);
+    const QImage Reference = PaintVia(TPaintTarget::Pixmap, QImage::Format_RGB32,
+                                      QSize(Width, Height), {}, {0, 0, Width, Height}, Draw);
     EXPECT_EQ(FirstDifference(Batched, Reference), "");
 }
 

@@ -4,6 +4,7 @@
 #include "QtCanvas.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 #include <cmath>
 #include <map>
@@ -22,6 +23,29 @@ QImage PaintImage(int Width, int Height, const std::function<void(TCanvas &)> &D
     return Image;
 }
 
+QImage PaintVia(TPaintTarget Target, QImage::Format Format, QSize Size, QPoint Offset,
+                const QRegion &Clip, const std::function<void(TCanvas &)> &Draw, QRgb Background)
+{
+    QImage Image(Size, Format);
+    Image.fill(Background);
+    QPixmap Pixmap = QPixmap::fromImage(Image);
+    QPainter Painter;
+    if (Target == TPaintTarget::Pixmap)
+        Painter.begin(&Pixmap);
+    else
+        Painter.begin(&Image);
+    if (!Clip.isEmpty())
+        Painter.setClipRegion(Clip);
+    Painter.translate(Offset);
+    {
+        TQtCanvas Canvas(Painter, QRect(-Offset, Size));
+        Draw(Canvas);
+    }
+    Painter.end();
+    return (Target == TPaintTarget::Pixmap ? Pixmap.toImage() : Image)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 QImage PaintControl(TGraphicControl &Control, QRgb Background)
 {
     return PaintImage(
@@ -32,8 +56,7 @@ QImage PaintControl(TGraphicControl &Control, QRgb Background)
 QImage RenderAtRatio(QWidget &Widget, qreal Ratio, QRgb Background)
 {
     QImage Image(static_cast<int>(std::floor(Widget.width() * Ratio + 0.5)),
-                 static_cast<int>(std::floor(Widget.height() * Ratio + 0.5)),
-                 QImage::Format_RGB32);
+                 static_cast<int>(std::floor(Widget.height() * Ratio + 0.5)), QImage::Format_RGB32);
     Image.fill(Background);
     Image.setDevicePixelRatio(Ratio);
     Widget.render(&Image, QPoint(), QRegion(), QWidget::DrawChildren);

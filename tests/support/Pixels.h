@@ -3,6 +3,7 @@
 #include "Canvas.h"
 
 #include <QImage>
+#include <QRegion>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,17 @@ class QWidget;
 // canvas.
 QImage PaintImage(int Width, int Height, const std::function<void(TCanvas &)> &Draw,
                   QRgb Background = qRgb(1, 2, 3));
+
+// Where PaintVia paints: a QImage of a 32-bit format, whose rows the canvas writes itself, or a
+// QPixmap, which QPainter alone fills figure by figure as the calls come.
+enum class TPaintTarget { Image, Pixmap };
+
+// Draw painted on a target of Size in Format, filled with Background first, through a painter
+// clipped to Clip (no clip when it is empty) and translated by Offset, both in device
+// coordinates. Returned as RGB32, so that the targets compare pixel for pixel.
+QImage PaintVia(TPaintTarget Target, QImage::Format Format, QSize Size, QPoint Offset,
+                const QRegion &Clip, const std::function<void(TCanvas &)> &Draw,
+                QRgb Background = qRgb(1, 2, 3));
 
 // The control painted as its paint event would paint it, over Background.
 QImage PaintControl(TGraphicControl &Control, QRgb Background = qRgb(1, 2, 3));
