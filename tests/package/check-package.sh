@@ -53,7 +53,7 @@ if [ "$kind" = shared ]; then
     functions='(Orvel::)?(ColorToRGB|ToQRgb|ToQColor|SystemColorName|RegisterColorMetaType|CreatePalette|DeleteObject|SelectPalette|RealizePalette|GetPaletteEntries)'
     public="^((non-)?virtual thunk to )?$classes::|^(typeinfo|vtable|typeinfo name) for $classes\$|^Orvel::staticMetaObject\$|^$functions\("
     exported=$(nm -D -C --defined-only "$lib/libOrvelGradient.so.1.0.0" | cut -d' ' -f3-)
-    echo "$exported" | grep -q '^TGradient::SetShape(' || fail "TGradient::SetShape is not exported"
+    grep -q '^TGradient::SetShape(' <<<"$exported" || fail "TGradient::SetShape is not exported"
     theirs='(^|[ *&(<])std::|^((typeinfo|typeinfo name|vtable) for )?Q[A-Za-z]*::|^(__bss_start|_edata|_end)$'
     stray=$(echo "$exported" | grep -Ev "$theirs" | grep -Ev "$public" || true)
     [ -z "$stray" ] || fail "exports more than the API:"$'\n'"$stray"
@@ -66,7 +66,10 @@ fi
 cmake -S "$here/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/consumer" -j"$(nproc)" >/dev/null
 if [ "$kind" = shared ]; then
-    objdump -p "$work/consumer/consumer" | grep -q 'NEEDED *libOrvelGradient.so.1$' ||
+    # Read to the end before matching: grep -q would stop at the first match and let objdump
+    # die of a broken pipe, which pipefail reports as a failure.
+    needed=$(objdump -p "$work/consumer/consumer" | awk '$1 == "NEEDED" { print $2 }')
+    grep -qx 'libOrvelGradient.so.1' <<<"$needed" ||
         fail "the application does not load libOrvelGradient.so.1"
 fi
 QT_QPA_PLATFORM=offscreen "$work/consumer/consumer"
