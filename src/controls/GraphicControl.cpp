@@ -1,6 +1,7 @@
 #include "GraphicControl.h"
 
 #include "QtCanvas.h"
+#include "SolidRows.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -45,11 +46,14 @@ QSize DeviceSize(QSize Size, qreal Ratio)
 
 } // namespace
 
-TGraphicControl::TGraphicControl(QWidget *AOwner) : QWidget(AOwner), FBounds(geometry())
+TGraphicControl::TGraphicControl(QWidget *AOwner)
+    : QWidget(AOwner), FBounds(geometry()), FCacheRows(std::make_unique<TSolidRows>())
 {
     // Painting through our own canvas only; no background is filled for us.
     setAttribute(Qt::WA_NoSystemBackground);
 }
+
+TGraphicControl::~TGraphicControl() = default;
 
 void TGraphicControl::SetControlStyle(TControlStyle Style)
 {
@@ -86,8 +90,10 @@ void TGraphicControl::SetImageCache(bool Enabled)
 {
     FCacheEnabled = Enabled;
     FCacheStale = true;
-    if (!Enabled)
+    if (!Enabled) {
         FCache = QImage();
+        FCacheRows->Clear();
+    }
 }
 
 void TGraphicControl::PaintTo(TCanvas &Target)
@@ -110,13 +116,21 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
     if (!FCacheEnabled || Ratio == 0 || !PictureWorthKeeping() ||
         qint64{width()} * height() * Ratio * Ratio > MaxCachedPixels) {
         FCache = QImage();
+        FCacheRows->Clear();
         TQtCanvas Target(Painter, Event->rect());
         PaintTo(Target);
         return;
     }
     const QSize Device = DeviceSize(size(), Ratio);
-    if (FCacheStale || FCache.size() != Device || FCacheRatio != Ratio)
+    const bool Fresh = FCacheStale || FCache.size() != Device || FCacheRatio != Ratio;
+    if (Fresh) {
         RenderCache(Device, Ratio);
+    } else if (FCacheRowsPending) {
+        // Kept for another repaint: worth finding the opaque runs that will be copied from now
+        // on. A picture shown once is blended, which costs less than finding them.
+        FCacheRows->Scan(FCache);
+        FCacheRowsPending = false;
+    }
     // The picture goes down device pixel for device pixel: painting in device units, at the
     // place of the control's origin.
     const QRect Area = Event->rect() & rect();
@@ -125,6 +139,8 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
     const QPoint To(static_cast<int>(std::ceil((Area.right() + 1) * Ratio)),
                     static_cast<int>(std::ceil((Area.bottom() + 1) * Ratio)));
     const QRect Source = QRect(From, To - QPoint(1, 1)) & FCache.rect();
+    if (FCacheRows->CopyTo(Painter, FCache, Source))
+        return;
     Painter.setWorldTransform(QTransform::fromScale(1 / Ratio, 1 / Ratio));
     Painter.drawImage(Source.topLeft(), FCache, Source);
 }
@@ -149,6 +165,9 @@ void TGraphicControl::RenderCache(QSize DeviceSize, qreal Ratio)
     Painter.scale(Ratio, Ratio);
     TQtCanvas Target(Painter, rect());
     PaintTo(Target);
+    // An opaque picture is copied as it is; the runs are only for one with transparent parts.
+    FCacheRows->Clear();
+    FCacheRowsPending = !Opaque;
     FCacheStale = false;
 }
 
@@ -164,6 +183,7 @@ bool TGraphicControl::event(QEvent *Event)
 void TGraphicControl::hideEvent(QHideEvent *Event)
 {
     FCache = QImage();
+    FCacheRows->Clear();
     QWidget::hideEvent(Event);
 }
 

@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+
+class TSolidRows;
 
 enum TControlStyleFlag : std::uint32_t {
     csOpaque = 1u << 0,       // the control paints every pixel of its bounds
@@ -22,6 +25,7 @@ class ORVEL_EXPORT TGraphicControl : public QWidget {
 
 public:
     explicit TGraphicControl(QWidget *AOwner = nullptr);
+    ~TGraphicControl() override;
 
     [[nodiscard]] TControlStyle ControlStyle() const noexcept { return FControlStyle; }
     // csOpaque also tells Qt that nothing behind the control needs painting.
@@ -83,4 +87,8 @@ private:
     bool FCacheStale = true;
     QImage FCache;
     qreal FCacheRatio = 1; // device pixels per logical pixel of FCache
+    // The opaque run of each row of a picture with transparent parts, when it has no other
+    // pixels: it then goes onto the target as copies of those runs. Empty otherwise.
+    std::unique_ptr<TSolidRows> FCacheRows;
+    bool FCacheRowsPending = false; // the runs are to be found at the next repaint
 };

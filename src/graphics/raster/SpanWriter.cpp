@@ -194,9 +194,8 @@ bool IsOpaque32(QImage::Format Format)
            Format == QImage::Format_ARGB32_Premultiplied;
 }
 
-// The 32-bit image that Painter's pixels end up in, when they can be written there directly:
-// the painter's own device, or the image behind a widget's painter (its window's backing
-// store, or the target of QWidget::render). Allowed gets the device pixels it may change.
+} // namespace
+
 QImage *DirectImage(QPainter &Painter, QRect &Allowed)
 {
     if (!Painter.isActive() || Painter.opacity() < 1.0 ||
@@ -224,8 +223,6 @@ QImage *DirectImage(QPainter &Painter, QRect &Allowed)
     }
     return Image;
 }
-
-} // namespace
 
 std::unique_ptr<TSpanWriter> MakeSpanWriter(QPainter &Painter, const QRect &Clip)
 {

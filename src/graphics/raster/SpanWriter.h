@@ -62,3 +62,8 @@ private:
 // image straight away where the device is a 32-bit image that Painter only translates by whole
 // pixels and clips to one rectangle, QPainter's fills otherwise. Both give the same pixels.
 [[nodiscard]] std::unique_ptr<TSpanWriter> MakeSpanWriter(QPainter &Painter, const QRect &Clip);
+
+// The 32-bit image that Painter's pixels end up in, when they can be written there directly:
+// the painter's own device, or the image behind a widget's painter (its window's backing
+// store, or the target of QWidget::render). Allowed gets the device pixels it may change.
+[[nodiscard]] QImage *DirectImage(QPainter &Painter, QRect &Allowed);

@@ -1,0 +1,132 @@
+#include "SolidRows.h"
+
+#include "raster/SpanFill.h"
+#include "raster/SpanWriter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Whether each of the Count pixels from Pixels on has alpha 255.
+bool AllOpaque(const QRgb *Pixels, qsizetype Count) noexcept
+{
+    QRgb All = ~QRgb{0};
+    qsizetype I = 0;
+#if defined(__SSE2__)
+    __m128i Lanes = _mm_set1_epi32(-1);
+    const auto Load = [Pixels](qsizetype At) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i *>(Pixels + At));
+    };
+    for (; I + 16 <= Count; I += 16)
+        Lanes = _mm_and_si128(Lanes, _mm_and_si128(_mm_and_si128(Load(I), Load(I + 4)),
+                                                   _mm_and_si128(Load(I + 8), Load(I + 12))));
+    for (; I + 4 <= Count; I += 4)
+        Lanes = _mm_and_si128(Lanes, Load(I));
+    alignas(16) QRgb Four[4];
+    _mm_store_si128(reinterpret_cast<__m128i *>(Four), Lanes);
+    All = Four[0] & Four[1] & Four[2] & Four[3];
+#endif
+    for (; I < Count; ++I)
+        All &= Pixels[I];
+    return qAlpha(All) == 255;
+}
+
+// How many of the Count pixels from Pixels on are zero before the first that is not.
+qsizetype ZerosFromLeft(const QRgb *Pixels, qsizetype Count) noexcept
+{
+    qsizetype I = 0;
+#if defined(__SSE2__)
+    const __m128i Zero = _mm_setzero_si128();
+    for (; I + 8 <= Count; I += 8) {
+        const __m128i Any =
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(Pixels + I)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(Pixels + I + 4)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(Any, Zero)) != 0xFFFF)
+            break;
+    }
+#endif
+    while (I < Count && Pixels[I] == 0)
+        ++I;
+    return I;
+}
+
+// The same from the right: how many of the pixels before End are zero after the last that is
+// not.
+qsizetype ZerosFromRight(const QRgb *End, qsizetype Count) noexcept
+{
+    qsizetype I = 0;
+#if defined(__SSE2__)
+    const __m128i Zero = _mm_setzero_si128();
+    for (; I + 8 <= Count; I += 8) {
+        const __m128i Any =
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(End - I - 4)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(End - I - 8)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(Any, Zero)) != 0xFFFF)
+            break;
+    }
+#endif
+    while (I < Count && End[-I - 1] == 0)
+        ++I;
+    return I;
+}
+
+} // namespace
+
+bool TSolidRows::Scan(const QImage &Picture)
+{
+    FRuns.clear();
+    if (Picture.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const int Width = Picture.width();
+    std::vector<TRun> Runs(static_cast<std::size_t>(std::max(Picture.height(), 0)));
+    for (int Y = 0; Y < Picture.height(); ++Y) {
+        const auto *Row = reinterpret_cast<const QRgb *>(Picture.constScanLine(Y));
+        // A premultiplied pixel leaves the target as it is under source-over only when it is
+        // all zero.
+        const auto Left = static_cast<int>(ZerosFromLeft(Row, Width));
+        const auto Right = static_cast<int>(Width - ZerosFromRight(Row + Width, Width - Left));
+        if (!AllOpaque(Row + Left, Right - Left))
+            return false;
+        Runs[static_cast<std::size_t>(Y)] = {Left, Right};
+    }
+    FRuns = std::move(Runs);
+    return true;
+}
+
+bool TSolidRows::CopyTo(QPainter &Painter, const QImage &Picture, const QRect &Source) const
+{
+    if (FRuns.size() != static_cast<std::size_t>(Picture.height()) || FRuns.empty())
+        return false;
+    const QTransform &Transform = Painter.deviceTransform();
+    if (Transform.type() > QTransform::TxScale)
+        return false;
+    const QPointF Place = Transform.map(QPointF(0, 0));
+    const QPoint Origin(static_cast<int>(std::lround(Place.x())),
+                        static_cast<int>(std::lround(Place.y())));
+    if (std::abs(Place.x() - Origin.x()) > 1e-9 || std::abs(Place.y() - Origin.y()) > 1e-9)
+        return false;
+    QRect Allowed;
+    QImage *Target = DirectImage(Painter, Allowed);
+    if (Target == nullptr)
+        return false;
+    const QRect Area = Source & Picture.rect() & Allowed.translated(-Origin);
+    uchar *const Bits = Target->bits();
+    const qsizetype Stride = Target->bytesPerLine();
+    for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
+        const TRun Run = FRuns[static_cast<std::size_t>(Y)];
+        const int Left = std::max(Run.Left, Area.left());
+        const int Right = std::min(Run.Right, Area.right() + 1);
+        if (Left >= Right)
+            continue;
+        auto *Dest = reinterpret_cast<QRgb *>(Bits + qsizetype{Y + Origin.y()} * Stride);
+        const auto *From = reinterpret_cast<const QRgb *>(Picture.constScanLine(Y));
+        CopyPixels(Dest + (Left + Origin.x()), From + Left, Right - Left);
+    }
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QRect>
+#include <cstdint>
+#include <vector>
+
+class QImage;
+class QPainter;
+
+// A premultiplied 32-bit picture whose every row is transparent, then opaque, then transparent
+// again (any part may be empty), as a control's picture is when its outermost figure covers
+// all it paints. Such a picture goes onto a target by copying the opaque run of each row:
+// source-over would give the same pixels at the cost of a blend of every pixel.
+class TSolidRows {
+public:
+    // Finds the opaque run of every row; false, and nothing kept, when some row has another
+    // pixel that is neither transparent nor opaque, or two runs.
+    bool Scan(const QImage &Picture);
+    void Clear() { FRuns.clear(); }
+    [[nodiscard]] bool IsEmpty() const noexcept { return FRuns.empty(); }
+
+    // Copies the part Source of Picture (the one scanned) into the image behind Painter, device
+    // pixel for device pixel, its pixel (0, 0) where Painter puts point (0, 0); false, with
+    // nothing done, when Painter's pixels cannot be written straight into an image (see
+    // MakeSpanWriter) or that point is not a whole device pixel.
+    bool CopyTo(QPainter &Painter, const QImage &Picture, const QRect &Source) const;
+
+private:
+    struct TRun {
+        std::int32_t Left, Right; // Right exclusive
+    };
+    std::vector<TRun> FRuns;
+};
