@@ -9,15 +9,22 @@
 namespace {
 
 // What the component palette and the property editor tell a developer about TGradient.
-constexpr std::array<TPropertyHint, 11> GradientPropertyHints = {{
+constexpr std::array<TPropertyHint, 13> GradientPropertyHints = {{
     {"Shape", "The outline the gradient fills: gsRectangle (the whole control), gsSquare, "
               "gsRoundRect, gsRoundSquare, gsCircle or gsEllipse. Only gsRectangle and gsSquare "
               "draw straight bands; the other shapes are always radial."},
     {"Color1", "The colour at the outer (radial) or starting (linear) end of the gradient, also "
-               "used for Border1. Any colour, or a system colour that follows the desktop."},
+               "used for Border1. Any colour, or a system colour that follows the desktop (pick "
+               "one by name in Color1System)."},
+    {"Color1System", "Color1 as a system colour, by name (clBtnFace, clWindow ...), so that it "
+                     "follows the desktop's colours; clNone when Color1 is a colour of its own. "
+                     "Picking clNone keeps the system colour's current value as Color1."},
     {"Color2", "The colour at the inner (radial) or far (linear) end, or along the middle "
                "(bi-linear), also used for Border2. Any colour, or a system colour that follows "
-               "the desktop."},
+               "the desktop (pick one by name in Color2System)."},
+    {"Color2System", "Color2 as a system colour, by name (clBtnFace, clWindow ...), so that it "
+                     "follows the desktop's colours; clNone when Color2 is a colour of its own. "
+                     "Picking clNone keeps the system colour's current value as Color2."},
     {"Border1", "Thickness in pixels of a solid Color1 band added before the gradient, along its "
                 "direction. 0 or more; a negative value becomes 0."},
     {"Border2", "Thickness in pixels of a solid Color2 region after the gradient, along its "

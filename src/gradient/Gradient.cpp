@@ -286,24 +286,27 @@ bool TGradient::PictureWorthKeeping() const
     return F.Style != gtRadial && F.Angle != 0 && F.Angle != 90;
 }
 
-void TGradient::SetColorProp(TColor &Field, TColor Value)
+void TGradient::SetColorProp(TColor &Field, TColor Value, void (TGradient::*Changed)(TColor))
 {
     if (Value == Field)
         return;
     Field = Value;
     UpdateGradient();
+    emit(this->*Changed)(Field);
 }
 
-void TGradient::SetBorderProp(std::int32_t &Field, int Value)
+void TGradient::SetBorderProp(std::int32_t &Field, int Value, void (TGradient::*Changed)(int))
 {
     Value = std::max(Value, 0);
     if (Value == Field)
         return;
     Field = Value;
     UpdateGradient();
+    emit(this->*Changed)(Field);
 }
 
-void TGradient::SetByteProp(std::uint8_t &Field, int Value, bool Rebuild)
+void TGradient::SetByteProp(std::uint8_t &Field, int Value, bool Rebuild,
+                            void (TGradient::*Changed)(int))
 {
     const auto Byte = static_cast<std::uint8_t>(std::clamp(Value, 0, 255));
     if (Byte == Field)
@@ -313,6 +316,7 @@ void TGradient::SetByteProp(std::uint8_t &Field, int Value, bool Rebuild)
         UpdateGradient();
     else
         Invalidate();
+    emit(this->*Changed)(Field);
 }
 
 void TGradient::SetShape(TGrdShapeType Value)
@@ -322,37 +326,80 @@ void TGradient::SetShape(TGrdShapeType Value)
     F.Shape = Value;
     CheckOpaque();
     UpdateGradient();
+    emit shapeChanged(Value);
 }
 
 void TGradient::SetColor1(TColor Value)
 {
-    SetColorProp(F.Color1, Value);
+    SetColorProp(F.Color1, Value, &TGradient::color1Changed);
 }
 
 void TGradient::SetColor2(TColor Value)
 {
-    SetColorProp(F.Color2, Value);
+    SetColorProp(F.Color2, Value, &TGradient::color2Changed);
+}
+
+namespace {
+
+TSystemColorName SystemNameOf(TColor Color)
+{
+    if (!Color.IsSystem() || Color.SystemIndex() >= SystemColorCount)
+        return Orvel::clNone;
+    return static_cast<TSystemColorName>(Color.SystemIndex());
+}
+
+// The colour that a write of Name to the companion of a colour property stores; Current when
+// the name is unknown.
+TColor ColorOfSystemName(TColor Current, TSystemColorName Name)
+{
+    if (Name == Orvel::clNone)
+        return Current.IsSystem() ? ColorToRGB(Current) : Current;
+    if (Name < Orvel::clNone || Name >= SystemColorCount)
+        return Current;
+    return SystemColor(static_cast<std::uint8_t>(Name));
+}
+
+} // namespace
+
+TSystemColorName TGradient::Color1System() const noexcept
+{
+    return SystemNameOf(F.Color1);
+}
+
+TSystemColorName TGradient::Color2System() const noexcept
+{
+    return SystemNameOf(F.Color2);
+}
+
+void TGradient::SetColor1System(TSystemColorName Value)
+{
+    SetColor1(ColorOfSystemName(F.Color1, Value));
+}
+
+void TGradient::SetColor2System(TSystemColorName Value)
+{
+    SetColor2(ColorOfSystemName(F.Color2, Value));
 }
 
 void TGradient::SetBorder1(int Value)
 {
-    SetBorderProp(F.Border1, Value);
+    SetBorderProp(F.Border1, Value, &TGradient::border1Changed);
 }
 
 void TGradient::SetBorder2(int Value)
 {
-    SetBorderProp(F.Border2, Value);
+    SetBorderProp(F.Border2, Value, &TGradient::border2Changed);
 }
 
 void TGradient::SetPortionFactor(int Value)
 {
-    SetByteProp(F.PortionFactor, Value, true);
+    SetByteProp(F.PortionFactor, Value, true, &TGradient::portionFactorChanged);
 }
 
 void TGradient::SetRoundFactor(int Value)
 {
     // The palette does not depend on the corners.
-    SetByteProp(F.RoundFactor, Value, false);
+    SetByteProp(F.RoundFactor, Value, false, &TGradient::roundFactorChanged);
 }
 
 void TGradient::SetStyle(TGradientType Value)
@@ -362,6 +409,7 @@ void TGradient::SetStyle(TGradientType Value)
     F.Style = Value;
     if (IsStraightShape(F.Shape))
         UpdateGradient();
+    emit styleChanged(Value);
 }
 
 void TGradient::SetAngle(int Value)
@@ -371,6 +419,7 @@ void TGradient::SetAngle(int Value)
     F.Angle = static_cast<TGradientAngle>(Value);
     if (IsStraightShape(F.Shape) && F.Style != gtRadial)
         UpdateGradient();
+    emit angleChanged(Value);
 }
 
 void TGradient::SetPaletteLock(bool Value)
@@ -379,6 +428,7 @@ void TGradient::SetPaletteLock(bool Value)
         return;
     F.PaletteLock = Value;
     UpdateGradient();
+    emit paletteLockChanged(Value);
 }
 
 void TGradient::SetFillBackground(bool Value)
@@ -388,4 +438,5 @@ void TGradient::SetFillBackground(bool Value)
     F.FillBackground = Value;
     CheckOpaque();
     Invalidate();
+    emit fillBackgroundChanged(Value);
 }

@@ -21,17 +21,23 @@
 class ORVEL_EXPORT TGradient : public TGraphicControl {
     Q_OBJECT
     Q_CLASSINFO("Unit", "Gradient")
-    Q_PROPERTY(Orvel::TGrdShapeType Shape READ Shape WRITE SetShape)
-    Q_PROPERTY(int Color1 READ Color1Value WRITE SetColor1)
-    Q_PROPERTY(int Color2 READ Color2Value WRITE SetColor2)
-    Q_PROPERTY(int Border1 READ Border1 WRITE SetBorder1)
-    Q_PROPERTY(int Border2 READ Border2 WRITE SetBorder2)
-    Q_PROPERTY(int PortionFactor READ PortionFactor WRITE SetPortionFactor)
-    Q_PROPERTY(int RoundFactor READ RoundFactor WRITE SetRoundFactor)
-    Q_PROPERTY(Orvel::TGradientType Style READ Style WRITE SetStyle)
-    Q_PROPERTY(int Angle READ Angle WRITE SetAngle)
-    Q_PROPERTY(bool PaletteLock READ PaletteLock WRITE SetPaletteLock)
-    Q_PROPERTY(bool FillBackground READ FillBackground WRITE SetFillBackground)
+    Q_PROPERTY(Orvel::TGrdShapeType Shape READ Shape WRITE setShape NOTIFY shapeChanged)
+    Q_PROPERTY(TColor Color1 READ Color1 WRITE setColor1 NOTIFY color1Changed)
+    Q_PROPERTY(Orvel::TSystemColorName Color1System READ Color1System WRITE setColor1System NOTIFY
+                   color1Changed)
+    Q_PROPERTY(TColor Color2 READ Color2 WRITE setColor2 NOTIFY color2Changed)
+    Q_PROPERTY(Orvel::TSystemColorName Color2System READ Color2System WRITE setColor2System NOTIFY
+                   color2Changed)
+    Q_PROPERTY(int Border1 READ Border1 WRITE setBorder1 NOTIFY border1Changed)
+    Q_PROPERTY(int Border2 READ Border2 WRITE setBorder2 NOTIFY border2Changed)
+    Q_PROPERTY(
+        int PortionFactor READ PortionFactor WRITE setPortionFactor NOTIFY portionFactorChanged)
+    Q_PROPERTY(int RoundFactor READ RoundFactor WRITE setRoundFactor NOTIFY roundFactorChanged)
+    Q_PROPERTY(Orvel::TGradientType Style READ Style WRITE setStyle NOTIFY styleChanged)
+    Q_PROPERTY(int Angle READ Angle WRITE setAngle NOTIFY angleChanged)
+    Q_PROPERTY(bool PaletteLock READ PaletteLock WRITE setPaletteLock NOTIFY paletteLockChanged)
+    Q_PROPERTY(bool FillBackground READ FillBackground WRITE setFillBackground NOTIFY
+                   fillBackgroundChanged)
 
 public:
     static constexpr int DefaultSize = 65;
@@ -65,12 +71,49 @@ public:
     void SetPaletteLock(bool Value);
     void SetFillBackground(bool Value);
 
-    // The colours as the integers Qt Designer edits and saves today.
-    [[nodiscard]] int Color1Value() const noexcept { return F.Color1.Value(); }
-    [[nodiscard]] int Color2Value() const noexcept { return F.Color2.Value(); }
+    // The colours' system colour by name: clNone unless the colour is a system colour with a
+    // known index. Writing a name sets the colour to that system colour; writing clNone turns a
+    // system colour into its current RGB value and leaves any other colour alone.
+    [[nodiscard]] TSystemColorName Color1System() const noexcept;
+    [[nodiscard]] TSystemColorName Color2System() const noexcept;
+    void SetColor1System(TSystemColorName Value);
+    void SetColor2System(TSystemColorName Value);
+
+    // Qt's spelling of the writers, for Qt's tools (Designer, uic, QDataWidgetMapper); each does
+    // exactly what the writer above it does.
+    void setShape(TGrdShapeType Value) { SetShape(Value); }
+    void setColor1(TColor Value) { SetColor1(Value); }
+    void setColor1(const QColor &Value) { SetColor1(TColor::FromQColor(Value)); }
+    void setColor1System(TSystemColorName Value) { SetColor1System(Value); }
+    void setColor2(TColor Value) { SetColor2(Value); }
+    void setColor2(const QColor &Value) { SetColor2(TColor::FromQColor(Value)); }
+    void setColor2System(TSystemColorName Value) { SetColor2System(Value); }
+    void setBorder1(int Value) { SetBorder1(Value); }
+    void setBorder2(int Value) { SetBorder2(Value); }
+    void setPortionFactor(int Value) { SetPortionFactor(Value); }
+    void setRoundFactor(int Value) { SetRoundFactor(Value); }
+    void setStyle(TGradientType Value) { SetStyle(Value); }
+    void setAngle(int Value) { SetAngle(Value); }
+    void setPaletteLock(bool Value) { SetPaletteLock(Value); }
+    void setFillBackground(bool Value) { SetFillBackground(Value); }
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     [[nodiscard]] Orvel::HPALETTE GetPalette() const override { return FPalette; }
+
+signals:
+    // Each is emitted once for every change of its property's stored value, never for a write
+    // that leaves the value as it was.
+    void shapeChanged(Orvel::TGrdShapeType Value);
+    void color1Changed(TColor Value);
+    void color2Changed(TColor Value);
+    void border1Changed(int Value);
+    void border2Changed(int Value);
+    void portionFactorChanged(int Value);
+    void roundFactorChanged(int Value);
+    void styleChanged(Orvel::TGradientType Value);
+    void angleChanged(int Value);
+    void paletteLockChanged(bool Value);
+    void fillBackgroundChanged(bool Value);
 
 protected:
     void Paint() override;
@@ -82,9 +125,9 @@ private:
     void CheckOpaque();
     void UpdateGradient();
     void RebuildPalette();
-    void SetColorProp(TColor &Field, TColor Value);
-    void SetBorderProp(std::int32_t &Field, int Value);
-    void SetByteProp(std::uint8_t &Field, int Value, bool Rebuild);
+    void SetColorProp(TColor &Field, TColor Value, void (TGradient::*Changed)(TColor));
+    void SetBorderProp(std::int32_t &Field, int Value, void (TGradient::*Changed)(int));
+    void SetByteProp(std::uint8_t &Field, int Value, bool Rebuild, void (TGradient::*Changed)(int));
 
     TGradientProps F;
     Orvel::HPALETTE FPalette = nullptr;

@@ -28,6 +28,40 @@ enum TGradientType : std::uint8_t {
 };
 Q_ENUM_NS(TGradientType)
 
+// The system colours by their classic names, for picking one by name in a form designer;
+// clNone stands for a colour that is not a system colour. The values are the system colour
+// indices.
+enum TSystemColorName : int {
+    clNone = -1,
+    clScrollBar,
+    clBackground,
+    clActiveCaption,
+    clInactiveCaption,
+    clMenu,
+    clWindow,
+    clWindowFrame,
+    clMenuText,
+    clWindowText,
+    clCaptionText,
+    clActiveBorder,
+    clInactiveBorder,
+    clAppWorkSpace,
+    clHighlight,
+    clHighlightText,
+    clBtnFace,
+    clBtnShadow,
+    clGrayText,
+    clBtnText,
+    clInactiveCaptionText,
+    clBtnHighlight,
+    cl3DDkShadow,
+    cl3DLight,
+    clInfoText,
+    clInfoBk,
+};
+Q_ENUM_NS(TSystemColorName)
+static_assert(clInfoBk + 1 == SystemColorCount);
+
 } // namespace Orvel
 
 using Orvel::gsCircle;
@@ -41,6 +75,7 @@ using Orvel::gtLinear;
 using Orvel::gtRadial;
 using Orvel::TGradientType;
 using Orvel::TGrdShapeType;
+using Orvel::TSystemColorName;
 
 inline constexpr TGrdShapeType LastShape = gsEllipse;
 inline constexpr TGradientType LastStyle = gtBiLinear;

@@ -5,6 +5,7 @@
 #include <QVariantAnimation>
 #include <array>
 #include <iomanip>
+#include <limits>
 #include <mutex>
 #include <ostream>
 
@@ -121,6 +122,33 @@ template <typename From, typename To, typename Function> void RegisterConverter(
         QMetaType::registerConverter<From, To>(Convert);
 }
 
+// Text in a form or a property write: the integer value (decimal or 0x hexadecimal, as forms
+// held it before colours were shown as colours), a system colour's name (clBtnFace), or what
+// QColor reads (#rrggbb, an SVG colour name). Any other text is refused.
+bool ColorFromText(const QString &Text, TColor &Color)
+{
+    bool IsNumber = false;
+    const qlonglong Number = Text.trimmed().toLongLong(&IsNumber, 0);
+    if (IsNumber) {
+        if (Number < std::numeric_limits<std::int32_t>::min() ||
+            Number > std::numeric_limits<std::uint32_t>::max())
+            return false;
+        Color = TColor(static_cast<std::int32_t>(static_cast<std::uint32_t>(Number)));
+        return true;
+    }
+    for (int Index = 0; Index < SystemColorCount; ++Index) {
+        if (Text == QLatin1String(SystemColorName(Index))) {
+            Color = SystemColor(static_cast<std::uint8_t>(Index));
+            return true;
+        }
+    }
+    const QColor Parsed = QColor::fromString(Text);
+    if (!Parsed.isValid())
+        return false;
+    Color = TColor::FromQColor(Parsed);
+    return true;
+}
+
 } // namespace
 
 void RegisterColorMetaType()
@@ -132,6 +160,15 @@ void RegisterColorMetaType()
         RegisterConverter<TColor, QColor>(&ToQColor);
         RegisterConverter<TColor, int>(
             [](TColor Color) { return static_cast<int>(Color.Value()); });
+        const QMetaType Text = QMetaType::fromType<QString>();
+        const QMetaType Color = QMetaType::fromType<TColor>();
+        if (!QMetaType::hasRegisteredConverterFunction(Text, Color))
+            QMetaType::registerConverterFunction(
+                [](const void *From, void *To) {
+                    return ColorFromText(*static_cast<const QString *>(From),
+                                         *static_cast<TColor *>(To));
+                },
+                Text, Color);
         qRegisterAnimationInterpolator<TColor>(&InterpolateColor);
     });
 }

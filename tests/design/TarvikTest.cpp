@@ -5,6 +5,7 @@
 #include "ModalDriver.h"
 
 #include <QAction>
+#include <QColor>
 #include <QDesignerFormWindowCursorInterface>
 #include <QDesignerWidgetDataBaseInterface>
 #include <QDomDocument>
@@ -20,8 +21,20 @@
 
 namespace {
 
-// The control's own properties as the saved form holds them: name -> element text.
+// The control's own properties as the saved form holds them: name -> element text, a colour as
+// #rrggbb.
 using TSaved = std::map<std::string, std::string>;
+
+std::string SavedText(const QDomElement &Property)
+{
+    const QDomElement Color = Property.firstChildElement(QStringLiteral("color"));
+    if (Color.isNull())
+        return Property.text().toStdString();
+    const auto Channel = [&Color](const char *Name) {
+        return Color.firstChildElement(QString::fromLatin1(Name)).text().toInt();
+    };
+    return QColor(Channel("red"), Channel("green"), Channel("blue")).name().toStdString();
+}
 
 TSaved SavedProperties(const QString &Contents, const QString &Name)
 {
@@ -37,7 +50,7 @@ TSaved SavedProperties(const QString &Contents, const QString &Name)
              !Property.isNull(); Property = Property.nextSiblingElement(QStringLiteral("property")))
             if (Property.attribute(QStringLiteral("name")) != QLatin1String("geometry"))
                 Result[Property.attribute(QStringLiteral("name")).toStdString()] =
-                    Property.text().toStdString();
+                    SavedText(Property);
     }
     return Result;
 }
@@ -71,7 +84,7 @@ void EditAllSeven(QWidget *Modal)
 }
 
 const TSaved AllSevenEdited = {
-    {"Color1", "16711935"},       {"Color2", "16711680"},     {"Shape", "Orvel::gsCircle"},
+    {"Color1", "#ff00ff"},        {"Color2", "#0000ff"},      {"Shape", "Orvel::gsCircle"},
     {"Style", "Orvel::gtRadial"}, {"FillBackground", "true"}, {"Angle", "90"},
     {"PortionFactor", "100"},
 };
@@ -204,7 +217,7 @@ TEST_F(TarvikTest, ASettingPutBackToItsDefaultLeavesTheSavedForm)
     // Saved with a green Color1 and PortionFactor 200.
     Form->cursor()->setWidgetProperty(Gradient, "Color1", 0x00FF00);
     Form->cursor()->setWidgetProperty(Gradient, "PortionFactor", 200);
-    ASSERT_EQ(Saved(), (TSaved{{"Color1", "65280"}, {"PortionFactor", "200"}}));
+    ASSERT_EQ(Saved(), (TSaved{{"Color1", "#00ff00"}, {"PortionFactor", "200"}}));
     RunVerb(0, [](QWidget *Modal) {
         QTest::keyClick(Child(Modal, "G1Track"), Qt::Key_Home);
         QTest::keyClick(Child(Modal, "B1Track"), Qt::Key_End); // back to the default blue
@@ -276,14 +289,17 @@ TEST_F(TarvikTest, PropertyEditorWritesOutOfRangeLeaveTheControlInRange)
         {"Border1", -5, 0},
         {"Shape", 9, 0},
         {"Style", -1, 1},
-        {"Color1", "purple", 0xFF0000},
+        {"Color1", "gsCircle", 0xFF0000},
+        {"Color1", QVariant(), 0xFF0000},
+        {"Color2", "purple", 0x800080},
     };
     for (const auto &Case : Cases) {
         Form->cursor()->setWidgetProperty(Gradient, QString::fromLatin1(Case.Name), Case.Written);
         EXPECT_EQ(Gradient->property(Case.Name).toInt(), Case.Held) << Case.Name;
         const TSaved Now = Saved();
         const auto Entry = Now.find(Case.Name);
-        if (Entry != Now.end() && Entry->second.find("::") == std::string::npos) {
+        if (Entry != Now.end() && Entry->second.find("::") == std::string::npos &&
+            Entry->second[0] != '#') {
             EXPECT_EQ(std::stoi(Entry->second), Case.Held) << Case.Name;
         }
     }

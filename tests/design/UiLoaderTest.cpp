@@ -88,8 +88,8 @@ TEST(UiLoaderTest, FormWithEveryPropertySetGivesThoseValues)
     EXPECT_EQ(Values(*Form), Expected);
 }
 
-// Out of range: unknown enumeration values and angles are ignored, byte values clamped,
-// negative borders become 0.
+// Out of range: unknown enumeration values, angles and text that names no colour are ignored,
+// byte values clamped, negative borders become 0.
 TEST(UiLoaderTest, FormWithValuesOutOfRangeGivesAControlHoldingValuesInRange)
 {
     const auto Form = Load(R"(
@@ -99,7 +99,7 @@ TEST(UiLoaderTest, FormWithValuesOutOfRangeGivesAControlHoldingValuesInRange)
  <property name="PortionFactor" stdset="0"><number>300</number></property>
  <property name="RoundFactor" stdset="0"><number>-1</number></property>
  <property name="Angle" stdset="0"><number>500</number></property>
- <property name="Color1" stdset="0"><string>purple</string></property>)");
+ <property name="Color1" stdset="0"><string>no colour</string></property>)");
     ASSERT_NE(Form, nullptr);
     auto Expected = Defaults;
     Expected["PortionFactor"] = 255;

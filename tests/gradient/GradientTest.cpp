@@ -73,21 +73,25 @@ TEST(GradientTest, NewControlHoldsTheDefaults)
         EXPECT_EQ(E.peFlags, 0);
 }
 
+// The eleven settings in their order, each colour followed by its companion that names a system
+// colour for Qt Designer.
 TEST(GradientTest, PublishesItsElevenPropertiesInOrder)
 {
     const QMetaObject &Meta = TGradient::staticMetaObject;
-    const char *Names[] = {"Shape",   "Color1",        "Color2",        "Border1",
-                           "Border2", "PortionFactor", "RoundFactor",   "Style",
-                           "Angle",   "PaletteLock",   "FillBackground"};
+    const char *Names[] = {"Shape",   "Color1",      "Color1System",  "Color2",      "Color2System",
+                           "Border1", "Border2",     "PortionFactor", "RoundFactor", "Style",
+                           "Angle",   "PaletteLock", "FillBackground"};
     const int First = Meta.propertyOffset();
-    ASSERT_EQ(Meta.propertyCount() - First, 11);
-    for (int I = 0; I < 11; ++I) {
+    ASSERT_EQ(Meta.propertyCount() - First, 13);
+    for (int I = 0; I < 13; ++I) {
         const QMetaProperty Property = Meta.property(First + I);
         EXPECT_STREQ(Property.name(), Names[I]);
         EXPECT_TRUE(Property.isWritable());
     }
     EXPECT_TRUE(Meta.property(First).isEnumType());
-    EXPECT_TRUE(Meta.property(First + 7).isEnumType());
+    EXPECT_TRUE(Meta.property(First + 2).isEnumType());
+    EXPECT_TRUE(Meta.property(First + 4).isEnumType());
+    EXPECT_TRUE(Meta.property(First + 9).isEnumType());
 }
 
 TEST(GradientTest, PropertiesTakeNamesAndNumbers)

@@ -141,6 +141,37 @@ INSTANTIATE_TEST_SUITE_P(Colors, QtColorTest,
                                            TQtColorCase{QColor(0x12, 0x34, 0x56), 0x563412},
                                            TQtColorCase{QColor(255, 255, 255), clWhite}));
 
+// Text reaches a colour property from hand-written forms and from QObject::setProperty: what a
+// developer would write is read, anything else is refused and leaves the property alone.
+struct TColorTextCase {
+    const char *Text;
+    bool Converts;
+    TColor Color;
+};
+
+class ColorTextTest : public ::testing::TestWithParam<TColorTextCase> {};
+
+TEST_P(ColorTextTest, ReadsNumbersSystemNamesAndQtsColourNames)
+{
+    const auto &[Text, Converts, Color] = GetParam();
+    QVariant Value(QString::fromLatin1(Text));
+    ASSERT_EQ(Value.convert(QMetaType::fromType<TColor>()), Converts) << Text;
+    if (Converts) {
+        EXPECT_EQ(Value.value<TColor>(), Color) << Text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colors, ColorTextTest,
+    ::testing::Values(
+        TColorTextCase{"255", true, clRed}, TColorTextCase{" 12 ", true, 12},
+        TColorTextCase{"0x00FF00", true, clLime}, TColorTextCase{"-2147483633", true, clBtnFace},
+        TColorTextCase{"0x8000000F", true, clBtnFace}, TColorTextCase{"clInfoBk", true, clInfoBk},
+        TColorTextCase{"#0000ff", true, clBlue}, TColorTextCase{"white", true, clWhite},
+        TColorTextCase{"4294967296", false, {}}, TColorTextCase{"-2147483649", false, {}},
+        TColorTextCase{"clNoSuchColour", false, {}}, TColorTextCase{"gsCircle", false, {}},
+        TColorTextCase{"", false, {}}));
+
 TEST_F(ColorsTest, SystemColourConvertsToItsCurrentColourAndKeepsItsValueAsInteger)
 {
     QPalette Palette = QApplication::palette();

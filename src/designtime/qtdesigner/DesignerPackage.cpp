@@ -1,5 +1,6 @@
 #include "DesignerPackage.h"
 
+#include "ColorPropertySheet.h"
 #include "ComponentTaskMenu.h"
 
 #include <QDesignerFormEditorInterface>
@@ -122,6 +123,7 @@ void TComponentWidget::initialize(QDesignerFormEditorInterface *Core)
     if (FInitialized || Core == nullptr)
         return;
     AddTaskMenus(Core, FRegistry);
+    AddColorPropertySheets(Core);
     FInitialized = true;
 }
 

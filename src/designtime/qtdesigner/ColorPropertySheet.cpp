@@ -1,0 +1,173 @@
+#include "ColorPropertySheet.h"
+
+#include "Colors.h"
+
+#include <QDesignerFormEditorInterface>
+#include <QDesignerFormWindowInterface>
+#include <QDesignerPropertyEditorInterface>
+#include <QExtensionManager>
+#include <QHash>
+#include <QMetaProperty>
+#include <QSet>
+#include <QtDesigner/private/qdesigner_propertysheet_p.h>
+#include <cstdlib>
+
+namespace {
+
+const QLatin1StringView CompanionSuffix("System");
+
+[[nodiscard]] bool IsColorProperty(const QMetaProperty &Property)
+{
+    return Property.metaType() == QMetaType::fromType<TColor>();
+}
+
+// The property editor shows a system colour as its current colour. Designer's undo stack keeps
+// the value the sheet showed and writes it back on undo, so the shown QColor carries the system
+// colour's index + 1 in the sixteen-bit red channel's low bits, below what eight-bit channels,
+// names and saved forms hold. A colour picked in Qt's colour dialog has eight-bit channels and
+// no mark.
+constexpr int LargestMark = SystemColorCount;
+
+[[nodiscard]] QColor ShownColor(TColor Color)
+{
+    const QColor Current = ToQColor(Color);
+    if (!Color.IsSystem() || Color.SystemIndex() >= SystemColorCount)
+        return Current;
+    const int Mark = Color.SystemIndex() + 1;
+    const QRgba64 Wide = Current.rgba64();
+    const int Red = Current.red() == 255 ? Wide.red() - Mark : Wide.red() + Mark;
+    return QColor::fromRgba64(static_cast<quint16>(Red), Wide.green(), Wide.blue());
+}
+
+[[nodiscard]] TColor PickedColor(const QColor &Shown)
+{
+    const int Mark = std::abs(Shown.rgba64().red() - Shown.red() * 257);
+    if (Mark >= 1 && Mark <= LargestMark)
+        return SystemColor(static_cast<std::uint8_t>(Mark - 1));
+    return TColor::FromQColor(Shown);
+}
+
+[[nodiscard]] bool HasColorProperty(const QObject *Object)
+{
+    const QMetaObject *Meta = Object->metaObject();
+    for (int I = 0; I < Meta->propertyCount(); ++I)
+        if (IsColorProperty(Meta->property(I)))
+            return true;
+    return false;
+}
+
+class TColorPropertySheet : public QDesignerPropertySheet {
+public:
+    TColorPropertySheet(QObject *Object, QObject *Parent) : QDesignerPropertySheet(Object, Parent)
+    {
+        const QMetaObject *Meta = Object->metaObject();
+        for (int Index = 0; Index < count(); ++Index) {
+            const int MetaIndex = Meta->indexOfProperty(propertyName(Index).toLatin1().constData());
+            if (MetaIndex < 0 || !IsColorProperty(Meta->property(MetaIndex)))
+                continue;
+            const int Companion = indexOf(propertyName(Index) + CompanionSuffix);
+            FCompanionOf.insert(Index, Companion);
+            if (Companion >= 0)
+                FColorOf.insert(Companion, Index);
+        }
+    }
+
+    [[nodiscard]] QVariant property(int Index) const override
+    {
+        if (!FCompanionOf.contains(Index))
+            return QDesignerPropertySheet::property(Index);
+        return ShownColor(Stored(Index));
+    }
+
+    void setProperty(int Index, const QVariant &Value) override
+    {
+        if (!FCompanionOf.contains(Index)) {
+            QDesignerPropertySheet::setProperty(Index, Value);
+            if (FColorOf.contains(Index))
+                ShowInEditor(FColorOf.value(Index));
+            return;
+        }
+        // A QColor from the property editor, the undo stack or a saved <color>; an integer from
+        // forms saved before colours were shown as colours; a TColor or text from code. Values
+        // that are no colour (an invalid QColor, text that names none) leave the colour alone.
+        TColor Color;
+        if (Value.metaType() == QMetaType::fromType<QColor>()) {
+            const QColor Picked = Value.value<QColor>();
+            if (!Picked.isValid())
+                return;
+            Color = PickedColor(Picked);
+        } else {
+            QVariant Converted = Value;
+            if (!Converted.convert(QMetaType::fromType<TColor>()))
+                return;
+            Color = Converted.value<TColor>();
+        }
+        QDesignerPropertySheet::setProperty(Index, QVariant::fromValue(Color));
+        if (const int Companion = FCompanionOf.value(Index); Companion >= 0)
+            ShowInEditor(Companion);
+    }
+
+    // Save writes what isChanged reports: a system colour as its companion's name, any other
+    // colour as the colour.
+    [[nodiscard]] bool isChanged(int Index) const override
+    {
+        if (FColorOf.contains(Index))
+            return Stored(FColorOf.value(Index)).IsSystem();
+        const int Companion = FCompanionOf.value(Index, -1);
+        if (Companion < 0)
+            return QDesignerPropertySheet::isChanged(Index);
+        return !Stored(Index).IsSystem() && (QDesignerPropertySheet::isChanged(Index) ||
+                                             QDesignerPropertySheet::isChanged(Companion));
+    }
+
+private:
+    [[nodiscard]] TColor Stored(int ColorIndex) const
+    {
+        return object()->property(propertyName(ColorIndex).toLatin1().constData()).value<TColor>();
+    }
+
+    // A colour and its companion show the same setting; after a write to one, the property
+    // editor shows the other anew.
+    void ShowInEditor(int Index) const
+    {
+        auto *Widget = qobject_cast<QWidget *>(object());
+        QDesignerFormWindowInterface *Form =
+            Widget != nullptr ? QDesignerFormWindowInterface::findFormWindow(Widget) : nullptr;
+        if (Form == nullptr || Form->core() == nullptr)
+            return;
+        QDesignerPropertyEditorInterface *Editor = Form->core()->propertyEditor();
+        if (Editor != nullptr && Editor->object() == object())
+            Editor->setPropertyValue(propertyName(Index), property(Index), isChanged(Index));
+    }
+
+    QHash<int, int> FCompanionOf; // colour property -> its companion, or -1
+    QHash<int, int> FColorOf;     // companion -> its colour property
+};
+
+class TColorPropertySheetFactory : public QDesignerAbstractPropertySheetFactory {
+public:
+    using QDesignerAbstractPropertySheetFactory::QDesignerAbstractPropertySheetFactory;
+
+private:
+    QObject *createPropertySheet(QObject *Object, QObject *Parent) const override
+    {
+        return HasColorProperty(Object) ? new TColorPropertySheet(Object, Parent) : nullptr;
+    }
+};
+
+} // namespace
+
+void AddColorPropertySheets(QDesignerFormEditorInterface *Core)
+{
+    static QSet<QExtensionManager *> Served;
+    QExtensionManager *Manager = Core != nullptr ? Core->extensionManager() : nullptr;
+    if (Manager == nullptr || Served.contains(Manager))
+        return;
+    Served.insert(Manager);
+    QObject::connect(Manager, &QObject::destroyed, [Manager] { Served.remove(Manager); });
+    // The manager asks the factory registered last first; for objects without colour
+    // properties this one declines and Designer's own sheet serves.
+    auto *Factory = new TColorPropertySheetFactory(Manager);
+    Manager->registerExtensions(Factory, Q_TYPEID(QDesignerPropertySheetExtension));
+    Manager->registerExtensions(Factory, Q_TYPEID(QDesignerDynamicPropertySheetExtension));
+}

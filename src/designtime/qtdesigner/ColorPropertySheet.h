@@ -1,0 +1,15 @@
+#pragma once
+
+class QDesignerFormEditorInterface;
+
+// Presents the framework's colour properties (of type TColor) in Qt Designer's property editor as
+// colours: the property sheet's value is the QColor the control draws, so Designer shows a swatch
+// and Qt's colour dialog, and a picked QColor lands as the same TColor.
+//
+// A colour property may have a companion enumeration property named after it plus "System"
+// (Color1System for Color1) that lists the system colours by name. While the colour is a system
+// colour, the form saves the companion (the name) and not the colour, so the form keeps
+// following the display settings; otherwise it saves the colour and not the companion.
+//
+// Registers the property sheet with the core's extension manager, once per manager.
+void AddColorPropertySheets(QDesignerFormEditorInterface *Core);
