@@ -81,10 +81,12 @@ public:
 
     void setProperty(int Index, const QVariant &Value) override
     {
+        if (FColorOf.contains(Index)) {
+            SetCompanion(Index, Value);
+            return;
+        }
         if (!FCompanionOf.contains(Index)) {
             QDesignerPropertySheet::setProperty(Index, Value);
-            if (FColorOf.contains(Index))
-                ShowInEditor(FColorOf.value(Index));
             return;
         }
         // A QColor from the property editor, the undo stack or a saved <color>; an integer from
@@ -113,14 +115,41 @@ public:
     {
         if (FColorOf.contains(Index))
             return Stored(FColorOf.value(Index)).IsSystem();
-        const int Companion = FCompanionOf.value(Index, -1);
-        if (Companion < 0)
-            return QDesignerPropertySheet::isChanged(Index);
-        return !Stored(Index).IsSystem() && (QDesignerPropertySheet::isChanged(Index) ||
-                                             QDesignerPropertySheet::isChanged(Companion));
+        if (FCompanionOf.contains(Index) && Stored(Index).IsSystem())
+            return false;
+        return QDesignerPropertySheet::isChanged(Index);
+    }
+
+    // Resetting the name is picking clNone.
+    bool reset(int Index) override
+    {
+        if (!FColorOf.contains(Index))
+            return QDesignerPropertySheet::reset(Index);
+        SetCompanion(Index, QVariant(-1));
+        return true;
     }
 
 private:
+    // A name makes the colour that system colour; clNone makes a system colour a colour of its
+    // own again: the one it had before a name was picked here, with the state of being set, so
+    // that undoing the pick restores both; else the system colour's current value.
+    void SetCompanion(int Index, const QVariant &Value)
+    {
+        const int ColorIndex = FColorOf.value(Index);
+        const TColor Before = Stored(ColorIndex);
+        QDesignerPropertySheet::setProperty(Index, Value);
+        const TColor After = Stored(ColorIndex);
+        if (!Before.IsSystem() && After.IsSystem()) {
+            FOwnColor.insert(ColorIndex, {Before, QDesignerPropertySheet::isChanged(ColorIndex)});
+        } else if (Before.IsSystem() && !After.IsSystem()) {
+            const TOwnColor Own = FOwnColor.contains(ColorIndex) ? FOwnColor.take(ColorIndex)
+                                                                 : TOwnColor{After, true};
+            QDesignerPropertySheet::setProperty(ColorIndex, QVariant::fromValue(Own.Color));
+            QDesignerPropertySheet::setChanged(ColorIndex, Own.Changed);
+        }
+        ShowInEditor(ColorIndex);
+    }
+
     [[nodiscard]] TColor Stored(int ColorIndex) const
     {
         return object()->property(propertyName(ColorIndex).toLatin1().constData()).value<TColor>();
@@ -142,6 +171,11 @@ private:
 
     QHash<int, int> FCompanionOf; // colour property -> its companion, or -1
     QHash<int, int> FColorOf;     // companion -> its colour property
+    struct TOwnColor {
+        TColor Color;
+        bool Changed;
+    };
+    QHash<int, TOwnColor> FOwnColor; // colour property -> how it was before a system colour's name
 };
 
 class TColorPropertySheetFactory : public QDesignerAbstractPropertySheetFactory {

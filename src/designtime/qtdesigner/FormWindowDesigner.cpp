@@ -15,14 +15,21 @@
 
 namespace {
 
-// Properties declared below QWidget: the ones the component's class publishes itself.
+// Properties declared below QWidget: the ones the component's class publishes itself. A property
+// that shares its change signal with an earlier one is another view of the same value (a colour's
+// system colour name) and is recorded with it.
 std::vector<QMetaProperty> OwnProperties(const QMetaObject *Class)
 {
     std::vector<QMetaProperty> Result;
     for (int Index = QWidget::staticMetaObject.propertyCount(); Index < Class->propertyCount();
          ++Index) {
         QMetaProperty Property = Class->property(Index);
-        if (Property.isReadable() && Property.isWritable())
+        const bool SameValue =
+            Property.hasNotifySignal() &&
+            std::any_of(Result.begin(), Result.end(), [&Property](const QMetaProperty &Earlier) {
+                return Earlier.notifySignalIndex() == Property.notifySignalIndex();
+            });
+        if (Property.isReadable() && Property.isWritable() && !SameValue)
             Result.push_back(Property);
     }
     return Result;
