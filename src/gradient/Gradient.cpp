@@ -353,10 +353,10 @@ TSystemColorName SystemNameOf(TColor Color)
 TColor ColorOfSystemName(TColor Current, TSystemColorName Name)
 {
     if (Name == Orvel::clNone)
-        return Current.IsSystem() ? ColorToRGB(Current) : Current;
+        return Current.IsSystem() ? Orvel::ColorToRGB(Current) : Current;
     if (Name < Orvel::clNone || Name >= SystemColorCount)
         return Current;
-    return SystemColor(static_cast<std::uint8_t>(Name));
+    return Orvel::SystemColor(static_cast<std::uint8_t>(Name));
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 #include <QBuffer>
 #include <QDesignerFormWindowCursorInterface>
 #include <QRegularExpression>
-#include <QUndoStack>
 #include <QUiLoader>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -100,7 +100,7 @@ TEST_F(DesignerColorTest, SystemColourIsSavedByNameAndSurvivesReload)
     ASSERT_EQ(ColorOf(Widget, "Color1"), clBtnFace);
     QDesignerPropertySheetExtension *Sheet = Host->Sheet(Widget);
     EXPECT_EQ(Sheet->property(Sheet->indexOf(QStringLiteral("Color1"))).value<QColor>().rgb(),
-              ToQRgb(clBtnFace));
+              Orvel::ToQRgb(clBtnFace));
 
     const QString Saved = Form->contents();
     EXPECT_TRUE(Saved.contains(QStringLiteral("Orvel::clBtnFace"))) << Saved.toStdString();

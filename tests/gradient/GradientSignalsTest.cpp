@@ -82,7 +82,7 @@ TEST(SystemColorNameTest, NoneFreezesASystemColourAtItsCurrentValue)
     EXPECT_EQ(Grad.Color2(), clBtnFace);
     EXPECT_EQ(Grad.Color2System(), Orvel::clBtnFace);
     Grad.SetColor2System(Orvel::clNone);
-    EXPECT_EQ(Grad.Color2(), ColorToRGB(clBtnFace));
+    EXPECT_EQ(Grad.Color2(), Orvel::ColorToRGB(clBtnFace));
     EXPECT_EQ(Grad.Color2System(), Orvel::clNone);
     Grad.SetColor2(static_cast<TColor>(0xFF000018u)); // odd middle bytes, index of clInfoBk
     EXPECT_EQ(Grad.Color2System(), Orvel::clInfoBk);

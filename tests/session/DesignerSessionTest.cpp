@@ -92,4 +92,32 @@ TEST_F(DesignerSessionTest, RandomSessionsLoseNothing)
               << Clock.elapsed() / 1000.0 << "\n";
 }
 
+// Sessions that found a fault, replayed as they ran when they found it.
+struct TFoundSession {
+    const char *Title;
+    std::uint64_t Seed;
+    int Operations;
+};
+
+class FoundSessionTest : public DesignerSessionTest,
+                         public ::testing::WithParamInterface<TFoundSession> {};
+
+TEST_P(FoundSessionTest, LosesNothing)
+{
+    RunSession(GetParam().Seed, GetParam().Operations, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, FoundSessionTest,
+    ::testing::Values(
+        // A colour written to a selection, then undo all and redo all.
+        TFoundSession{"ColourOnASelection", 2014, 289},
+        // A system colour picked by name, a preview in the Gradient Designer, undo all: the
+        // colour must come back as the colour it was, not as the system colour's value.
+        TFoundSession{"SystemColourPickUndone", 2001, 282},
+        // clNone picked for a colour of its own, then the Gradient Designer: undo all must not
+        // leave the colour saved.
+        TFoundSession{"NoneOnAColourOfItsOwn", 2008, 95}),
+    [](const auto &Info) { return std::string(Info.param.Title); });
+
 } // namespace

@@ -30,7 +30,7 @@ constexpr int LargestMark = SystemColorCount;
 
 [[nodiscard]] QColor ShownColor(TColor Color)
 {
-    const QColor Current = ToQColor(Color);
+    const QColor Current = Orvel::ToQColor(Color);
     if (!Color.IsSystem() || Color.SystemIndex() >= SystemColorCount)
         return Current;
     const int Mark = Color.SystemIndex() + 1;
@@ -43,7 +43,7 @@ constexpr int LargestMark = SystemColorCount;
 {
     const int Mark = std::abs(Shown.rgba64().red() - Shown.red() * 257);
     if (Mark >= 1 && Mark <= LargestMark)
-        return SystemColor(static_cast<std::uint8_t>(Mark - 1));
+        return Orvel::SystemColor(static_cast<std::uint8_t>(Mark - 1));
     return TColor::FromQColor(Shown);
 }
 
