@@ -37,41 +37,26 @@ bool AllOpaque(const QRgb *Pixels, qsizetype Count) noexcept
     return qAlpha(All) == 255;
 }
 
-// How many of the Count pixels from Pixels on are zero before the first that is not.
-qsizetype ZerosFromLeft(const QRgb *Pixels, qsizetype Count) noexcept
+// How many of the Count pixels next to Edge are zero before the first that is not: from Edge on
+// rightwards (Rightwards), or from the pixel before Edge leftwards.
+template <bool Rightwards> qsizetype ZerosFrom(const QRgb *Edge, qsizetype Count) noexcept
 {
+    // The pixel K steps from the edge, and the first of the eight pixels K to K + 7.
+    const auto At = [Edge](qsizetype K) { return Rightwards ? Edge + K : Edge - K - 1; };
+    const auto Block = [Edge](qsizetype K) { return Rightwards ? Edge + K : Edge - K - 8; };
     qsizetype I = 0;
 #if defined(__SSE2__)
     const __m128i Zero = _mm_setzero_si128();
     for (; I + 8 <= Count; I += 8) {
+        const QRgb *Eight = Block(I);
         const __m128i Any =
-            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(Pixels + I)),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(Pixels + I + 4)));
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(Eight)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(Eight + 4)));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(Any, Zero)) != 0xFFFF)
             break;
     }
 #endif
-    while (I < Count && Pixels[I] == 0)
-        ++I;
-    return I;
-}
-
-// The same from the right: how many of the pixels before End are zero after the last that is
-// not.
-qsizetype ZerosFromRight(const QRgb *End, qsizetype Count) noexcept
-{
-    qsizetype I = 0;
-#if defined(__SSE2__)
-    const __m128i Zero = _mm_setzero_si128();
-    for (; I + 8 <= Count; I += 8) {
-        const __m128i Any =
-            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(End - I - 4)),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(End - I - 8)));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(Any, Zero)) != 0xFFFF)
-            break;
-    }
-#endif
-    while (I < Count && End[-I - 1] == 0)
+    while (I < Count && *At(I) == 0)
         ++I;
     return I;
 }
@@ -89,8 +74,8 @@ bool TSolidRows::Scan(const QImage &Picture)
         const auto *Row = reinterpret_cast<const QRgb *>(Picture.constScanLine(Y));
         // A premultiplied pixel leaves the target as it is under source-over only when it is
         // all zero.
-        const auto Left = static_cast<int>(ZerosFromLeft(Row, Width));
-        const auto Right = static_cast<int>(Width - ZerosFromRight(Row + Width, Width - Left));
+        const auto Left = static_cast<int>(ZerosFrom<true>(Row, Width));
+        const auto Right = static_cast<int>(Width - ZerosFrom<false>(Row + Width, Width - Left));
         if (!AllOpaque(Row + Left, Right - Left))
             return false;
         Runs[static_cast<std::size_t>(Y)] = {Left, Right};

@@ -14,15 +14,8 @@
 
 namespace {
 
-class DesignerColorTest : public ::testing::Test {
+class DesignerColorTest : public DesignerHostSuite {
 protected:
-    static void SetUpTestSuite() { Host = new TDesignerHost; }
-    static void TearDownTestSuite()
-    {
-        delete Host;
-        Host = nullptr;
-    }
-
     void SetUp() override
     {
         Form = Host->NewForm();
@@ -44,12 +37,9 @@ protected:
         return Into->mainContainer()->findChild<QWidget *>(QStringLiteral("Gradient1"));
     }
 
-    static TDesignerHost *Host;
     QDesignerFormWindowInterface *Form = nullptr;
     QWidget *Widget = nullptr;
 };
-
-TDesignerHost *DesignerColorTest::Host = nullptr;
 
 // The control lives in the plug-in, so the test reads it through its properties.
 TColor ColorOf(const QObject *Control, const char *Property)

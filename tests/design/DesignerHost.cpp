@@ -9,15 +9,6 @@
 
 namespace {
 
-const char EmptyForm[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<ui version="4.0">
- <class>Form</class>
- <widget class="QWidget" name="Form">
-  <property name="geometry"><rect><x>0</x><y>0</y><width>400</width><height>300</height></rect></property>
- </widget>
-</ui>
-)";
-
 QString PluginRoot()
 {
     return QStringLiteral(TARVIK_PLUGIN_ROOT);
@@ -74,7 +65,7 @@ QList<QDesignerCustomWidgetInterface *> TDesignerHost::PackageWidgets() const
 QDesignerFormWindowInterface *TDesignerHost::NewForm()
 {
     QDesignerFormWindowInterface *Form = FCore->formWindowManager()->createFormWindow(FFormArea);
-    Form->setContents(QString::fromLatin1(EmptyForm));
+    Form->setContents(QString::fromLatin1(TDesignerHost::EmptyForm));
     FCore->formWindowManager()->setActiveFormWindow(Form);
     Form->setGeometry(0, 0, 400, 300);
     Form->show();

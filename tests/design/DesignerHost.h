@@ -13,12 +13,23 @@
 #include <QUndoStack>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
+#include <gtest/gtest.h>
 
 // Qt Designer's core in this process, started the way the Designer program starts it, with the
 // freshly built plug-in folder first on the library path so that Designer finds our package
 // there.
 class TDesignerHost {
 public:
+    // A form with nothing on it, as Designer's "Widget" template starts.
+    static constexpr char EmptyForm[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0">
+ <class>Form</class>
+ <widget class="QWidget" name="Form">
+  <property name="geometry"><rect><x>0</x><y>0</y><width>400</width><height>300</height></rect></property>
+ </widget>
+</ui>
+)";
+
     TDesignerHost();
     ~TDesignerHost();
 
@@ -45,4 +56,17 @@ private:
     QDesignerFormEditorInterface *FCore = nullptr;
     QWidget *FWidgetBoxParent = nullptr;
     QWidget *FFormArea = nullptr;
+};
+
+// A test suite sharing one host among its tests: Designer's core takes a while to start.
+class DesignerHostSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Host = new TDesignerHost; }
+    static void TearDownTestSuite()
+    {
+        delete Host;
+        Host = nullptr;
+    }
+
+    static inline TDesignerHost *Host = nullptr;
 };

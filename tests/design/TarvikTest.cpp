@@ -89,15 +89,8 @@ const TSaved AllSevenEdited = {
     {"PortionFactor", "100"},
 };
 
-class TarvikTest : public ::testing::Test {
+class TarvikTest : public DesignerHostSuite {
 protected:
-    static void SetUpTestSuite() { Host = new TDesignerHost; }
-    static void TearDownTestSuite()
-    {
-        delete Host;
-        Host = nullptr;
-    }
-
     void SetUp() override { NewForm(); }
 
     // A fresh form holding one freshly placed control, saved as it is.
@@ -131,13 +124,10 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static TDesignerHost *Host;
     QDesignerFormWindowInterface *Form = nullptr;
     QWidget *Gradient = nullptr;
     QDesignerTaskMenuExtension *Menu = nullptr;
 };
-
-TDesignerHost *TarvikTest::Host = nullptr;
 
 TEST_F(TarvikTest, PackageDescribesItselfAndPutsOnlyTGradientInTheOrvelGroup)
 {

@@ -7,20 +7,24 @@
 
 namespace {
 
-// DesignedColours.ui was saved by Designer; uic turned it into typed calls compiled here.
+// DesignedColours.ui was saved by Designer; uic turned it into typed calls compiled here. Every
+// setting is the designed one, and the ones the form leaves out keep their defaults.
 TEST(UicColourTest, GeneratedCodeGivesTheDesignedValues)
 {
-    QWidget Host;
-    Ui::DesignedColours Form;
-    Form.setupUi(&Host);
-    const TGradient &Grad = *Form.Gradient1;
-    EXPECT_EQ(Grad.Shape(), gsCircle);
-    EXPECT_EQ(Grad.Color1(), clRed);
-    EXPECT_EQ(Grad.Color2(), clBtnShadow);
-    EXPECT_EQ(Grad.Border1(), 3);
-    EXPECT_EQ(Grad.PortionFactor(), 20);
-    EXPECT_EQ(Grad.Angle(), 45);
-    EXPECT_TRUE(Grad.PaletteLock());
+    TGradientProps Designed;
+    Designed.Shape = gsCircle;
+    Designed.Color1 = clRed;
+    Designed.Color2 = clBtnShadow;
+    Designed.Border1 = 3;
+    Designed.PortionFactor = 20;
+    Designed.Angle = 45;
+    Designed.PaletteLock = true;
+
+    QWidget Window;
+    Ui::DesignedColours Ui;
+    Ui.setupUi(&Window);
+    EXPECT_TRUE(Ui.Gradient1->Props() == Designed);
+    EXPECT_EQ(Ui.Gradient1->geometry(), QRect(10, 10, 65, 65));
 }
 
 } // namespace

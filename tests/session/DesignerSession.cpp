@@ -25,15 +25,6 @@ namespace {
 
 using TManager = QDesignerFormWindowManagerInterface;
 
-const char EmptyForm[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<ui version="4.0">
- <class>Form</class>
- <widget class="QWidget" name="Form">
-  <property name="geometry"><rect><x>0</x><y>0</y><width>400</width><height>300</height></rect></property>
- </widget>
-</ui>
-)";
-
 constexpr int MaxGradients = 5;
 constexpr std::size_t RecentKept = 30;
 
@@ -124,7 +115,7 @@ TDesignerSession::TDesignerSession(TDesignerHost &Host, std::uint64_t Seed,
                                    std::function<std::size_t()> LivePalettes)
     : FHost(Host), FSeed(Seed), FRandom(Seed), FLivePalettes(std::move(LivePalettes))
 {
-    NewForm(QString::fromLatin1(EmptyForm));
+    NewForm(QString::fromLatin1(TDesignerHost::EmptyForm));
     for (int Count = 1 + Pick(MaxGradients); Count > 0; --Count)
         Drop(QStringLiteral("TGradient"), {20 + Pick(300), 20 + Pick(200)});
     for (int Count = Pick(4); Count > 0; --Count)
