@@ -21,6 +21,7 @@
 class ORVEL_EXPORT TGradient : public TGraphicControl {
     Q_OBJECT
     Q_CLASSINFO("Unit", "Gradient")
+    Q_CLASSINFO("IncludeFile", "orvel/Gradient.h")
     Q_PROPERTY(Orvel::TGrdShapeType Shape READ Shape WRITE setShape NOTIFY shapeChanged)
     Q_PROPERTY(TColor Color1 READ Color1 WRITE setColor1 NOTIFY color1Changed)
     Q_PROPERTY(Orvel::TSystemColorName Color1System READ Color1System WRITE setColor1System NOTIFY

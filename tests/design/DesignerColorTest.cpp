@@ -119,7 +119,7 @@ TEST_F(DesignerColorTest, SystemColourIsSavedByNameAndSurvivesReload)
     EXPECT_EQ(Form->contents(), Saved);
 }
 
-TEST_F(DesignerColorTest, SavedPropertiesAreStandardOnes)
+TEST_F(DesignerColorTest, SavedFormCompilesToTypedCalls)
 {
     Write("Shape", QStringLiteral("gsCircle"));
     Write("Color1", QColor(255, 0, 0));
@@ -137,6 +137,9 @@ TEST_F(DesignerColorTest, SavedPropertiesAreStandardOnes)
         ASSERT_TRUE(Match.hasMatch()) << Name << "\n" << Saved.toStdString();
         EXPECT_FALSE(Match.captured(1).contains(QStringLiteral("stdset"))) << Name;
     }
+    // uic's code includes the header as an application that uses the installed control does.
+    EXPECT_TRUE(Saved.contains(QStringLiteral("<header>orvel/Gradient.h</header>")))
+        << Saved.toStdString();
 }
 
 // Forms saved while the colours were integers in BGR order (negative for system colours).

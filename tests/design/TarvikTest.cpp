@@ -135,7 +135,7 @@ TEST_F(TarvikTest, PackageDescribesItselfAndPutsOnlyTGradientInTheOrvelGroup)
     ASSERT_EQ(Widgets.size(), 1);
     EXPECT_EQ(Widgets[0]->name(), "TGradient");
     EXPECT_EQ(Widgets[0]->group(), "Orvel");
-    EXPECT_EQ(Widgets[0]->includeFile(), "Gradient.h");
+    EXPECT_EQ(Widgets[0]->includeFile(), "orvel/Gradient.h");
     EXPECT_TRUE(Widgets[0]->icon().availableSizes().contains(QSize(24, 24)));
 
     QStringList InOrvel;

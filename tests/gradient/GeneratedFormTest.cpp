@@ -1,4 +1,4 @@
-#include "Gradient.h"
+#include <orvel/Gradient.h>
 
 #include <QWidget>
 #include <gtest/gtest.h>

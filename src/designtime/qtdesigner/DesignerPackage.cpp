@@ -103,8 +103,14 @@ QString TComponentWidget::whatsThis() const
                : toolTip();
 }
 
+// The header as applications include it, from the class's "IncludeFile" class info; else the
+// unit's header.
 QString TComponentWidget::includeFile() const
 {
+    const QMetaObject *Class = FComponent.Class.MetaObject;
+    const int Info = Class->indexOfClassInfo("IncludeFile");
+    if (Info >= 0)
+        return QString::fromLatin1(Class->classInfo(Info).value());
     return UnitName(FComponent) + QStringLiteral(".h");
 }
 
