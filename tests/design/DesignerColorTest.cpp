@@ -119,6 +119,21 @@ TEST_F(DesignerColorTest, SystemColourIsSavedByNameAndSurvivesReload)
     EXPECT_EQ(Form->contents(), Saved);
 }
 
+// Qt's colour dialog gives colours of its HSV picker in the HSV model, whose sixteen-bit channels
+// are no multiples of 257; none of them may pass for a system colour.
+TEST_F(DesignerColorTest, ColoursOfEveryModelLandAsTheColourTheyShow)
+{
+    for (int Hue = 0; Hue < 360; Hue += 7) {
+        const QColor Picked = QColor::fromHsv(Hue, 37, 239);
+        Write("Color1", Picked);
+        ASSERT_EQ(ColorOf(Widget, "Color1"), TColor::FromQColor(Picked)) << Hue;
+    }
+    const QColor SameAsFace = QColor(Orvel::ToQRgb(clBtnFace));
+    Write("Color1", SameAsFace);
+    EXPECT_EQ(ColorOf(Widget, "Color1"), TColor::FromQColor(SameAsFace));
+    EXPECT_FALSE(ColorOf(Widget, "Color1").IsSystem());
+}
+
 TEST_F(DesignerColorTest, SavedFormCompilesToTypedCalls)
 {
     Write("Shape", QStringLiteral("gsCircle"));

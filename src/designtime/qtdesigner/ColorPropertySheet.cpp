@@ -39,11 +39,16 @@ constexpr int LargestMark = SystemColorCount;
     return QColor::fromRgba64(static_cast<quint16>(Red), Wide.green(), Wide.blue());
 }
 
+// A marked colour that still shows its system colour's current value is that system colour;
+// anything else (a picked colour, a colour of another model) is the colour it shows.
 [[nodiscard]] TColor PickedColor(const QColor &Shown)
 {
     const int Mark = std::abs(Shown.rgba64().red() - Shown.red() * 257);
-    if (Mark >= 1 && Mark <= LargestMark)
-        return Orvel::SystemColor(static_cast<std::uint8_t>(Mark - 1));
+    if (Shown.spec() == QColor::Rgb && Mark >= 1 && Mark <= LargestMark) {
+        const TColor System = Orvel::SystemColor(static_cast<std::uint8_t>(Mark - 1));
+        if (Orvel::ToQRgb(System) == Shown.rgb())
+            return System;
+    }
     return TColor::FromQColor(Shown);
 }
 
