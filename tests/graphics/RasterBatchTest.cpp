@@ -260,6 +260,59 @@ TEST(BatchedCanvasTest, MirroredAndCrowdedRowsMatchQPainter)
     }
 }
 
+// Bands of round gradients: round figures each no taller than the one before, as nested ones
+// are, and now and then one that sticks out at a side, cuts a corner or is a plain box; the
+// figures of a batch are then put down together, all of one row at once.
+TEST(BatchedCanvasTest, NestedRoundFiguresMatchQPainter)
+{
+    constexpr int Width = 90, Height = 64;
+    for (unsigned Seed = 1; Seed <= 40; ++Seed) {
+        std::mt19937 Random(Seed);
+        const auto Between = [&Random](int Low, int High) {
+            return std::uniform_int_distribution(Low, High)(Random);
+        };
+        struct TBand {
+            TRect Box;
+            int Corner;
+            int Kind;
+        };
+        std::vector<TBand> Bands;
+        TRect Box{Between(-6, 10), Between(-6, 10), Between(60, 96), Between(40, 70)};
+        const int Count = Between(2, 80);
+        for (int I = 0; I < Count && !Box.IsEmpty(); ++I) {
+            Bands.push_back({Box, Between(-2, 2 * Width), Between(0, 9)});
+            Box.Top += Between(0, 2);
+            Box.Bottom -= Between(0, 2);
+            // Mostly inward, sometimes out past the band before.
+            Box.Left += Between(-1, 3);
+            Box.Right -= Between(-1, 3);
+        }
+        const auto Draw = [&Bands](TCanvas &C) {
+            C.SetBrushStyle(bsSolid);
+            C.SetPenStyle(psClear);
+            int I = 0;
+            for (const TBand &B : Bands) {
+                C.SetBrushColor(++I % 2 == 0 ? clRed : clBlue);
+                if (B.Kind == 0)
+                    C.FillRect(B.Box);
+                else if (B.Kind < 5)
+                    C.Ellipse(B.Box.Left, B.Box.Top, B.Box.Right, B.Box.Bottom);
+                else
+                    C.RoundRect(B.Box.Left, B.Box.Top, B.Box.Right, B.Box.Bottom, B.Corner,
+                                B.Corner / 2);
+            }
+        };
+        for (const QRect &Clip : {QRect(0, 0, Width, Height), QRect(5, 20, 60, 40)}) {
+            const QImage Batched = PaintVia(TPaintTarget::Image, QImage::Format_RGB32,
+                                            QSize(Width, Height), {}, Clip, Draw);
+            const QImage Reference = PaintVia(TPaintTarget::Pixmap, QImage::Format_RGB32,
+                                              QSize(Width, Height), {}, Clip, Draw);
+            ASSERT_EQ(FirstDifference(Batched, Reference), "")
+                << "seed " << Seed << ", clip top " << Clip.top();
+        }
+    }
+}
+
 // A row crowded with as many separate pieces as a batch holds figures, changing a few at a time
 // from row to row, is composed whole and reworked in part without losing a piece.
 TEST(BatchedCanvasTest, RowsOfManyPiecesMatchQPainter)

@@ -170,15 +170,15 @@ public:
     [[nodiscard]] double Rx() const noexcept { return FRx; }
     [[nodiscard]] double Ry() const noexcept { return FRy; }
 
-private:
     // std::ceil for values well inside the 64-bit range, without a library call on processors
-    // that lack a rounding instruction.
+    // that lack a rounding instruction: how CornerSpan rounds a start.
     static std::int64_t Ceil(double Value) noexcept
     {
         const auto Truncated = static_cast<std::int64_t>(Value);
         return static_cast<double>(Truncated) < Value ? Truncated + 1 : Truncated;
     }
 
+private:
     TRect FBox;
     std::int64_t FCornerWidth = 0;
     std::int64_t FCornerHeight = 0;

@@ -93,6 +93,7 @@ struct TDoublePair {
         return _mm_div_pd(A.V, B.V);
     }
     friend TDoublePair sqrt(TDoublePair A) noexcept { return _mm_sqrt_pd(A.V); }
+    friend TDoublePair min(TDoublePair A, TDoublePair B) noexcept { return _mm_min_pd(A.V, B.V); }
 };
 #endif
 
@@ -168,12 +169,28 @@ private:
         std::uint16_t Slot[MaxFigures]; // in RowSpans
     };
 
+    // Round figures each inside the one added before it, as the bands of a round gradient are:
+    // what their spans on a row are worked out from, by figure, and the columns each started
+    // at on the row composed last.
+    struct TNestedRounds {
+        double Left[MaxFigures], Rx[MaxFigures], Ry[MaxFigures];
+        double Top[MaxFigures], LastRow[MaxFigures]; // of the box
+        double Start[MaxFigures];
+        std::int64_t Sides[MaxFigures]; // the box's left and right edge added
+        QRgb Pixel[MaxFigures];
+        std::int32_t SpanLeft[MaxFigures], SpanRight[MaxFigures];
+        int Count = 0; // figures on the row composed last
+    };
+
     void SortByTop();
+    [[nodiscard]] bool TakeNested();
     void Activate(int Index);
     void Retire(std::int32_t Y);
     [[nodiscard]] std::int64_t MirrorAxis() const;
     static void CornerStarts(TCornerRows &C, int Count);
     std::int32_t ComposeRow(std::int32_t Y);
+    void ComposeNestedRow(std::int32_t Y);
+    void NestedStarts(std::int32_t Y);
     bool ComposeChanges(std::int32_t Y, std::int32_t &Until);
     std::int32_t ComposeWholeRow(std::int32_t Y);
     void WriteSpans(std::int32_t Y);
@@ -196,6 +213,9 @@ private:
     std::int32_t FChange[MaxFigures];
     TRowSpans FRowSpans[MaxFigures]; // from the topmost figure down
     TCornerRows FCorners;
+    // Whether the figures of this run are nested round ones (see TakeNested).
+    bool FNested = false;
+    TNestedRounds FRounds;
 
     // Whether a row has been composed, which one was painted last, and the columns of figures
     // gone since.
@@ -469,6 +489,7 @@ void TRasterBatch::TRowComposer::Run(const TRows &Rows, const QRect &Clip, const
     FFigures = Figures;
     FFigureCount = Count;
     SortByTop();
+    FNested = TakeNested();
     const std::int32_t First = Figures[FOrder[0]].Top;
     std::int32_t End = INT32_MIN;
     for (int I = 0; I < Count; ++I)
@@ -574,11 +595,154 @@ std::int32_t TRasterBatch::TRowComposer::ComposeRow(std::int32_t Y)
 {
     std::int32_t Until = INT32_MAX;
     const bool FollowsRow = FComposed && FLastRow == std::int64_t{Y} - 1;
-    if (!FollowsRow || !ComposeChanges(Y, Until))
+    if (FNested) {
+        ComposeNestedRow(Y);
+        Until = Y + 1;
+    } else if (!FollowsRow || !ComposeChanges(Y, Until)) {
         Until = ComposeWholeRow(Y);
+    }
     FComposed = true;
     FGone = {};
     return Until;
+}
+
+// Round figures (boxes count as round ones with square corners) whose rows start no higher
+// and end no lower than those of the figure added before, as the bands of a round gradient
+// are: the figures on any row are then the first ones added. Their spans are worked out for
+// all of them at once, row by row, with the same arithmetic as TRoundShape::CornerSpanAt, and
+// written from the topmost down. False for any other figures.
+bool TRasterBatch::TRowComposer::TakeNested()
+{
+    const TFigure *const Figures = FFigures;
+    for (int I = 0; I < FFigureCount; ++I) {
+        const TFigure &F = Figures[I];
+        if (std::holds_alternative<TFigure::TFrame>(F.Kind))
+            return false;
+        if (I > 0 && (F.Top < Figures[I - 1].Top || F.Bottom > Figures[I - 1].Bottom))
+            return false;
+    }
+    TNestedRounds &R = FRounds;
+    for (int I = 0; I < FFigureCount; ++I) {
+        const TFigure &F = Figures[I];
+        TRect Box{F.Left, F.Top, F.Right, F.Bottom};
+        double Rx = 0, Ry = 0;
+        if (const auto *Round = std::get_if<TFigure::TRound>(&F.Kind)) {
+            Box = Round->Shape.Box();
+            Rx = Round->Shape.Rx();
+            Ry = Round->Shape.Ry();
+        }
+        // Rows as far from the top and bottom as Ry or further span the whole box, and so does
+        // every row when either radius is 0: the arithmetic gives that on its own once the
+        // distance is held to Ry, and a box is a figure with corners 0 x 1.
+        if (Rx == 0 || Ry == 0) {
+            Rx = 0;
+            Ry = 1;
+        }
+        R.Left[I] = Box.Left;
+        R.Rx[I] = Rx;
+        R.Ry[I] = Ry;
+        R.Top[I] = Box.Top;
+        R.LastRow[I] = std::int64_t{Box.Bottom} - 1;
+        R.Sides[I] = std::int64_t{Box.Left} + Box.Right;
+        R.Pixel[I] = F.Pixel;
+    }
+    R.Count = 0;
+    return true;
+}
+
+// Where the spans of the figures on row Y start (see TRoundShape::CornerStart), two figures at
+// a time where the processor has packed double arithmetic.
+void TRasterBatch::TRowComposer::NestedStarts(std::int32_t Y)
+{
+    TNestedRounds &R = FRounds;
+    const int Count = FActiveCount;
+    const double Row = Y;
+    int J = 0;
+#if defined(__SSE2__)
+    const TDoublePair Rows(Row), Half(0.5);
+    for (; J + 2 <= Count; J += 2) {
+        const TDoublePair Ry = _mm_loadu_pd(R.Ry + J);
+        const TDoublePair Edge = min(min(Rows - TDoublePair(_mm_loadu_pd(R.Top + J)),
+                                         TDoublePair(_mm_loadu_pd(R.LastRow + J)) - Rows) +
+                                         Half,
+                                     Ry);
+        const TDoublePair Start = TRoundShape::CornerStart<TDoublePair>(
+            _mm_loadu_pd(R.Left + J), _mm_loadu_pd(R.Rx + J), Ry, Edge);
+        _mm_storeu_pd(R.Start + J, Start.V);
+    }
+#endif
+    for (; J < Count; ++J) {
+        const double Edge = std::min(std::min(Row - R.Top[J], R.LastRow[J] - Row) + 0.5, R.Ry[J]);
+        R.Start[J] = TRoundShape::CornerStart(R.Left[J], R.Rx[J], R.Ry[J], Edge);
+    }
+}
+
+// Row Y of nested figures (see TakeNested). A row whose spans are those of the row above is a
+// copy of it.
+void TRasterBatch::TRowComposer::ComposeNestedRow(std::int32_t Y)
+{
+    TNestedRounds &R = FRounds;
+    const int Count = FActiveCount;
+    Q_ASSERT(Count > 0 && FActive[Count - 1] == Count - 1);
+    NestedStarts(Y);
+    const std::int32_t ClipLeft = FClip.left();
+    const std::int32_t ClipRight = FClip.right() + 1;
+    bool Same = FComposed && FLastRow == std::int64_t{Y} - 1 && R.Count == Count;
+    for (int I = 0; I < Count; ++I) {
+        const std::int64_t Left = TRoundShape::Ceil(R.Start[I]);
+        const std::int64_t Right = R.Sides[I] - Left;
+        std::int32_t L = Clamp32(Left, ClipLeft, ClipRight);
+        std::int32_t Rt = Clamp32(Right, ClipLeft, ClipRight);
+        if (L >= Rt)
+            L = Rt = 0;
+        Same = Same && L == R.SpanLeft[I] && Rt == R.SpanRight[I];
+        R.SpanLeft[I] = L;
+        R.SpanRight[I] = Rt;
+    }
+    R.Count = Count;
+    if (Same) {
+        RepeatRow(Y);
+        return;
+    }
+
+    // From the topmost figure down, each around the columns covered so far.
+    QRgb *const Row = FRows.At(Y);
+    const int Shift = FRows.Origin.x();
+    std::int32_t Low = 0, High = 0;
+    int Writes = 0;
+    QRgb Pixel = 0;
+    for (int I = Count - 1; I >= 0; --I) {
+        const std::int32_t L = R.SpanLeft[I], Rt = R.SpanRight[I];
+        if (L >= Rt)
+            continue;
+        const QRgb Ink = R.Pixel[I];
+        if (Low == High) {
+            FillPixels(Row + (L + Shift), Rt - L, Ink);
+            Low = L;
+            High = Rt;
+            Writes = 1;
+            Pixel = Ink;
+            continue;
+        }
+        if (L > Low || Rt < High) {
+            // Not around what is covered: the row goes down by the general rules.
+            for (int J = Count - 1, K = 0; J >= 0; --J, ++K)
+                FRowSpans[K] = {{{R.SpanLeft[J], R.SpanRight[J]}, {}}, R.Pixel[J]};
+            WriteSpans(Y);
+            return;
+        }
+        if (L < Low || Rt > High) {
+            Writes += (L < Low) + (Rt > High);
+            Pixel = Ink;
+        }
+        FillPixels(Row + (L + Shift), Low - L, Ink);
+        FillPixels(Row + (High + Shift), Rt - High, Ink);
+        Low = L;
+        High = Rt;
+    }
+    FCoverage.Reset({Low, High});
+    FRowInOneColour = Writes == 1;
+    FRowPixel = Pixel;
 }
 
 // Row Y from the row above where few figures change on it: only the columns their old and new
