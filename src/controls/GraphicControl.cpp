@@ -83,6 +83,7 @@ void TGraphicControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 void TGraphicControl::Invalidate()
 {
     FCacheStale = true;
+    FShownUnkept = false;
     update();
 }
 
@@ -90,6 +91,7 @@ void TGraphicControl::SetImageCache(bool Enabled)
 {
     FCacheEnabled = Enabled;
     FCacheStale = true;
+    FShownUnkept = false;
     if (!Enabled) {
         FCache = QImage();
         FCacheRows->Clear();
@@ -123,6 +125,18 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
     }
     const QSize Device = DeviceSize(size(), Ratio);
     const bool Fresh = FCacheStale || FCache.size() != Device || FCacheRatio != Ratio;
+    if (Fresh && !FShownUnkept) {
+        // The first paint of a changed picture goes straight onto the target where the canvas
+        // writes the target's pixels itself: a picture that changes before every paint (an
+        // animation, a drag in a designer) never pays for a copy it does not show again. The
+        // next paint with nothing changed keeps the picture.
+        TQtCanvas Target(Painter, Event->rect());
+        if (Target.WritesImageRows()) {
+            PaintTo(Target);
+            FShownUnkept = true;
+            return;
+        }
+    }
     if (Fresh) {
         RenderCache(Device, Ratio);
     } else if (FCacheRowsPending) {

@@ -57,11 +57,12 @@ protected:
     virtual void Paint() = 0;
     [[nodiscard]] TCanvas &Canvas() const;
 
-    // Keeps the painted picture in an image of the control's size in device pixels, made at
-    // the first paint, and repaints from it until Invalidate, a resize, a change of the
-    // application's palette (system colours) or of the device pixel ratio makes it stale;
-    // hiding the control frees it. Only for controls whose picture changes through Invalidate
-    // alone.
+    // Keeps the painted picture in an image of the control's size in device pixels, and
+    // repaints from it until Invalidate, a resize, a change of the application's palette
+    // (system colours) or of the device pixel ratio makes it stale; hiding the control frees
+    // it. The picture is made at the first paint after a change that the canvas cannot write
+    // straight into the target's pixels, and otherwise at the second: the first then paints
+    // the target itself. Only for controls whose picture changes through Invalidate alone.
     void SetImageCache(bool Enabled);
 
     // With the image cache on: whether the current picture is worth keeping, that is, whether
@@ -85,6 +86,8 @@ private:
     TCanvas *FCanvas = nullptr;
     bool FCacheEnabled = false;
     bool FCacheStale = true;
+    // The picture since the last Invalidate has been painted once, straight onto the target.
+    bool FShownUnkept = false;
     QImage FCache;
     qreal FCacheRatio = 1; // device pixels per logical pixel of FCache
     // The opaque run of each row of a picture with transparent parts, when it has no other

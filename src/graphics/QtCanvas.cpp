@@ -21,6 +21,11 @@ void TQtCanvas::Flush()
     FWriter->Flush();
 }
 
+bool TQtCanvas::WritesImageRows() const noexcept
+{
+    return FWriter->WritesRows();
+}
+
 bool TQtCanvas::PenVisible() const noexcept
 {
     return Pen().Style != psClear;

@@ -37,6 +37,10 @@ public:
     // Puts down every figure held back.
     void Flush();
 
+    // Whether the figures go straight into the rows of an image (the first of the two ways
+    // above): then painting them costs little more than writing their pixels once.
+    [[nodiscard]] bool WritesImageRows() const noexcept;
+
     void FillRect(const TRect &Box) override;
     void Rectangle(std::int32_t Left, std::int32_t Top, std::int32_t Right,
                    std::int32_t Bottom) override;

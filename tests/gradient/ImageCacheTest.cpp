@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPicture>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,12 +54,17 @@ TEST(ImageCacheTest, RepaintsShowEveryChange)
     Configure(Grad, Plain(gsRectangle, gtLinear, 30, 255), 60, 40);
     EXPECT_FALSE(Grad.HasCachedImage()) << "nothing is cached before the first paint";
     EXPECT_EQ(Grabbed(Grad), PaintControl(Grad).convertToFormat(QImage::Format_RGB32));
+    EXPECT_FALSE(Grad.HasCachedImage()) << "the first paint goes straight onto the target";
+    EXPECT_EQ(Grabbed(Grad), Fresh(Grad)) << "the repaint that keeps the picture";
     EXPECT_TRUE(Grad.HasCachedImage());
     EXPECT_EQ(Grabbed(Grad), Fresh(Grad)) << "a repaint from the image";
 
+    // Each change shows at the paint straight after it, and at the repaint from the picture
+    // kept then.
     for (const auto &Change : Changes) {
         Change(Grad);
         EXPECT_EQ(Grabbed(Grad), Fresh(Grad));
+        EXPECT_EQ(Grabbed(Grad), Fresh(Grad)) << "kept";
     }
 }
 
@@ -97,13 +103,15 @@ void PrintTo(const TKeptCase &Case, std::ostream *Out)
 class ImageCacheKindTest : public ::testing::TestWithParam<TKeptCase> {};
 
 // Straight stripes and rectangular rings are painted straight onto the target; the others keep
-// a picture of device size, which a change of ratio (the window moved to another screen)
-// replaces before it is shown.
+// a picture of device size from their second paint on, which a change of ratio (the window
+// moved to another screen) replaces before it is shown.
 TEST_P(ImageCacheKindTest, KeepsCostlyPicturesAtTheCurrentRatio)
 {
     const TKeptCase &Case = GetParam();
     TGradient Grad;
     Configure(Grad, Case.Props, 45, 31);
+    EXPECT_EQ(RenderAtRatio(Grad, 1.0), FreshAt(Grad, 1.0)) << "the first paint";
+    EXPECT_FALSE(Grad.HasCachedImage());
     for (const qreal Ratio : {1.0, 2.0, 1.5, 1.0, 1.25}) {
         EXPECT_EQ(RenderAtRatio(Grad, Ratio), FreshAt(Grad, Ratio)) << "ratio " << Ratio;
         EXPECT_EQ(Grad.HasCachedImage(), Case.Kept);
@@ -119,6 +127,21 @@ INSTANTIATE_TEST_SUITE_P(
                       TKeptCase{"Circle", Plain(gsCircle, gtRadial, 0, 255), true},
                       TKeptCase{"RoundRect", Plain(gsRoundRect, gtLinear, 0, 255), true}),
     [](const auto &Info) { return std::string(Info.param.Name); });
+
+// A device whose pixels the canvas does not write itself (a recording here) gets the picture
+// from its first paint on: painting round figures through QPainter costs more than the copy.
+TEST(ImageCacheTest, OtherDevicesGetTheKeptPictureFromTheFirstPaint)
+{
+    TGradient Grad;
+    Configure(Grad, Plain(gsCircle, gtRadial, 0, 255), 30, 20);
+    QPicture Recording;
+    Grad.render(&Recording);
+    EXPECT_TRUE(Grad.HasCachedImage());
+    QImage Played(30, 20, QImage::Format_RGB32);
+    Played.fill(Qt::white);
+    QPainter(&Played).drawPicture(0, 0, Recording);
+    EXPECT_EQ(PixelRGB(Played, 15, 10), PixelRGB(Fresh(Grad), 15, 10));
+}
 
 TEST(ImageCacheTest, SystemColourChangesShowAtTheNextRepaint)
 {
@@ -160,6 +183,7 @@ TEST(ImageCacheTest, HidingFreesTheImageAndHugeControlsPaintUncached)
     TGradient Grad;
     Grad.SetShape(gsEllipse);
     Grad.show();
+    Grabbed(Grad);
     Grabbed(Grad);
     EXPECT_TRUE(Grad.HasCachedImage());
     Grad.hide();

@@ -71,7 +71,9 @@ protected:
         }
         Grad->show();
         Grad->repaint();
-        // The first paint on screen makes the control's picture.
+        // The first paint on screen goes straight to the window; the second, with nothing
+        // changed, makes the control's picture.
+        Grad->repaint();
         if (!Grad->visibleRegion().isEmpty())
             Painted += Grad->HasCachedImage() ? 1 : 0;
         PaintOffScreen(*Grad);

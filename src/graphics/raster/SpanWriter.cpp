@@ -101,6 +101,7 @@ public:
     }
 
     void Flush() override { FBatch.Flush(); }
+    [[nodiscard]] bool WritesRows() const noexcept override { return true; }
 
 private:
     TSpanWriter &Patterns()
@@ -181,6 +182,7 @@ public:
     }
 
     void Flush() override { FDevice->Flush(); }
+    [[nodiscard]] bool WritesRows() const noexcept override { return FDevice->WritesRows(); }
 
 private:
     TDeviceMap FMap;

@@ -47,6 +47,9 @@ public:
     // Puts down whatever the writer holds back; the device shows every figure after it.
     virtual void Flush() {}
 
+    // Whether the spans go straight into the rows of an image, rather than through QPainter.
+    [[nodiscard]] virtual bool WritesRows() const noexcept { return false; }
+
 protected:
     // Spans already cut to the clip, a run of rows at a time.
     void FillSpan(std::int32_t Top, std::int32_t Bottom, TSpan Span, const TInk &Ink)
