@@ -266,7 +266,7 @@ TEST(BatchedCanvasTest, MirroredAndCrowdedRowsMatchQPainter)
 TEST(BatchedCanvasTest, NestedRoundFiguresMatchQPainter)
 {
     constexpr int Width = 90, Height = 64;
-    for (unsigned Seed = 1; Seed <= 40; ++Seed) {
+    for (unsigned Seed = 1; Seed <= 60; ++Seed) {
         std::mt19937 Random(Seed);
         const auto Between = [&Random](int Low, int High) {
             return std::uniform_int_distribution(Low, High)(Random);
@@ -277,15 +277,18 @@ TEST(BatchedCanvasTest, NestedRoundFiguresMatchQPainter)
             int Kind;
         };
         std::vector<TBand> Bands;
-        TRect Box{Between(-6, 10), Between(-6, 10), Between(60, 96), Between(40, 70)};
+        // Large and small figures, closely or widely spaced.
+        const int Left = Between(-6, 40), Top = Between(-6, 30);
+        TRect Box{Left, Top, Left + Between(4, 96), Top + Between(4, 70)};
+        const int Step = Between(1, 4);
         const int Count = Between(2, 80);
         for (int I = 0; I < Count && !Box.IsEmpty(); ++I) {
             Bands.push_back({Box, Between(-2, 2 * Width), Between(0, 9)});
             Box.Top += Between(0, 2);
             Box.Bottom -= Between(0, 2);
             // Mostly inward, sometimes out past the band before.
-            Box.Left += Between(-1, 3);
-            Box.Right -= Between(-1, 3);
+            Box.Left += Between(-1, Step);
+            Box.Right -= Between(-1, Step);
         }
         const auto Draw = [&Bands](TCanvas &C) {
             C.SetBrushStyle(bsSolid);

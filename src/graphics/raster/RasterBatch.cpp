@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <variant>
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -70,7 +71,22 @@ struct TRowSpans {
     QRgb Pixel;
 };
 
+// Nested round figures have their columns inside this, either way.
+constexpr std::int32_t NestedLimit = 1 << 29;
+
 #if defined(__SSE2__)
+// The greater and the lesser of each pair of 32-bit integers, which SSE2 has no instruction for.
+inline __m128i Max32(__m128i A, __m128i B) noexcept
+{
+    const __m128i Greater = _mm_cmpgt_epi32(A, B);
+    return _mm_or_si128(_mm_and_si128(Greater, A), _mm_andnot_si128(Greater, B));
+}
+inline __m128i Min32(__m128i A, __m128i B) noexcept
+{
+    const __m128i Greater = _mm_cmpgt_epi32(A, B);
+    return _mm_or_si128(_mm_and_si128(Greater, B), _mm_andnot_si128(Greater, A));
+}
+
 // Two doubles worked on alike, for TRoundShape::CornerStart.
 struct TDoublePair {
     __m128d V;
@@ -175,8 +191,7 @@ private:
     struct TNestedRounds {
         double Left[MaxFigures], Rx[MaxFigures], Ry[MaxFigures];
         double Top[MaxFigures], LastRow[MaxFigures]; // of the box
-        double Start[MaxFigures];
-        std::int64_t Sides[MaxFigures]; // the box's left and right edge added
+        std::int32_t Sides[MaxFigures];              // the box's left and right edge added
         QRgb Pixel[MaxFigures];
         std::int32_t SpanLeft[MaxFigures], SpanRight[MaxFigures];
         int Count = 0; // figures on the row composed last
@@ -190,7 +205,9 @@ private:
     static void CornerStarts(TCornerRows &C, int Count);
     std::int32_t ComposeRow(std::int32_t Y);
     void ComposeNestedRow(std::int32_t Y);
-    void NestedStarts(std::int32_t Y);
+    [[nodiscard]] bool NestedSpans(std::int32_t Y);
+    bool WriteNestedSpans(std::int32_t Y);
+    void PutNestedInRowSpans();
     bool ComposeChanges(std::int32_t Y, std::int32_t &Until);
     std::int32_t ComposeWholeRow(std::int32_t Y);
     void WriteSpans(std::int32_t Y);
@@ -620,6 +637,11 @@ bool TRasterBatch::TRowComposer::TakeNested()
             return false;
         if (I > 0 && (F.Top < Figures[I - 1].Top || F.Bottom > Figures[I - 1].Bottom))
             return false;
+        // Where spans start and end, and the two edges added, are worked out in 32 bits.
+        const auto *Round = std::get_if<TFigure::TRound>(&F.Kind);
+        const TRect &Box = Round != nullptr ? Round->Shape.Box() : TRect{F.Left, 0, F.Right, 0};
+        if (Box.Left < -NestedLimit || Box.Right > NestedLimit)
+            return false;
     }
     TNestedRounds &R = FRounds;
     for (int I = 0; I < FFigureCount; ++I) {
@@ -643,38 +665,75 @@ bool TRasterBatch::TRowComposer::TakeNested()
         R.Ry[I] = Ry;
         R.Top[I] = Box.Top;
         R.LastRow[I] = std::int64_t{Box.Bottom} - 1;
-        R.Sides[I] = std::int64_t{Box.Left} + Box.Right;
+        R.Sides[I] = Box.Left + Box.Right;
         R.Pixel[I] = F.Pixel;
     }
     R.Count = 0;
     return true;
 }
 
-// Where the spans of the figures on row Y start (see TRoundShape::CornerStart), two figures at
-// a time where the processor has packed double arithmetic.
-void TRasterBatch::TRowComposer::NestedStarts(std::int32_t Y)
+// The spans of the figures on row Y, as TRoundShape::CornerSpanAt gives them (the same
+// arithmetic in the same order, two figures at a time where the processor has packed double
+// arithmetic), cut to the clip; empty ones as 0, 0. True when they are not those of the row
+// composed last.
+bool TRasterBatch::TRowComposer::NestedSpans(std::int32_t Y)
 {
     TNestedRounds &R = FRounds;
     const int Count = FActiveCount;
+    const std::int32_t ClipLeft = FClip.left();
+    const std::int32_t ClipRight = FClip.right() + 1;
     const double Row = Y;
+    std::int32_t Changed = 0;
     int J = 0;
 #if defined(__SSE2__)
     const TDoublePair Rows(Row), Half(0.5);
+    const __m128i Low = _mm_set1_epi32(ClipLeft), High = _mm_set1_epi32(ClipRight);
+    __m128i Differ = _mm_setzero_si128();
     for (; J + 2 <= Count; J += 2) {
         const TDoublePair Ry = _mm_loadu_pd(R.Ry + J);
         const TDoublePair Edge = min(min(Rows - TDoublePair(_mm_loadu_pd(R.Top + J)),
                                          TDoublePair(_mm_loadu_pd(R.LastRow + J)) - Rows) +
                                          Half,
                                      Ry);
-        const TDoublePair Start = TRoundShape::CornerStart<TDoublePair>(
-            _mm_loadu_pd(R.Left + J), _mm_loadu_pd(R.Rx + J), Ry, Edge);
-        _mm_storeu_pd(R.Start + J, Start.V);
+        const __m128d Start = TRoundShape::CornerStart<TDoublePair>(
+                                  _mm_loadu_pd(R.Left + J), _mm_loadu_pd(R.Rx + J), Ry, Edge)
+                                  .V;
+        // Rounded up as TRoundShape::Ceil does: truncated, and one more where that lies below.
+        const __m128i Truncated = _mm_cvttpd_epi32(Start);
+        const __m128i Below =
+            _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmplt_pd(_mm_cvtepi32_pd(Truncated), Start)),
+                              _MM_SHUFFLE(3, 3, 2, 0));
+        const __m128i Left = _mm_sub_epi32(Truncated, Below);
+        const __m128i Right =
+            _mm_sub_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(R.Sides + J)), Left);
+        __m128i L = Min32(Max32(Left, Low), High);
+        __m128i Rt = Min32(Max32(Right, Low), High);
+        const __m128i Shown = _mm_cmpgt_epi32(Rt, L);
+        L = _mm_and_si128(L, Shown);
+        Rt = _mm_and_si128(Rt, Shown);
+        auto *const SpanLeft = reinterpret_cast<__m128i *>(R.SpanLeft + J);
+        auto *const SpanRight = reinterpret_cast<__m128i *>(R.SpanRight + J);
+        Differ = _mm_or_si128(Differ, _mm_xor_si128(L, _mm_loadl_epi64(SpanLeft)));
+        Differ = _mm_or_si128(Differ, _mm_xor_si128(Rt, _mm_loadl_epi64(SpanRight)));
+        _mm_storel_epi64(SpanLeft, L);
+        _mm_storel_epi64(SpanRight, Rt);
     }
+    // Only the low two lanes hold spans.
+    Changed = _mm_cvtsi128_si64(Differ) != 0;
 #endif
     for (; J < Count; ++J) {
         const double Edge = std::min(std::min(Row - R.Top[J], R.LastRow[J] - Row) + 0.5, R.Ry[J]);
-        R.Start[J] = TRoundShape::CornerStart(R.Left[J], R.Rx[J], R.Ry[J], Edge);
+        const std::int64_t Left =
+            TRoundShape::Ceil(TRoundShape::CornerStart(R.Left[J], R.Rx[J], R.Ry[J], Edge));
+        std::int32_t L = Clamp32(Left, ClipLeft, ClipRight);
+        std::int32_t Rt = Clamp32(R.Sides[J] - Left, ClipLeft, ClipRight);
+        if (L >= Rt)
+            L = Rt = 0;
+        Changed |= (L ^ R.SpanLeft[J]) | (Rt ^ R.SpanRight[J]);
+        R.SpanLeft[J] = L;
+        R.SpanRight[J] = Rt;
     }
+    return Changed != 0;
 }
 
 // Row Y of nested figures (see TakeNested). A row whose spans are those of the row above is a
@@ -684,65 +743,81 @@ void TRasterBatch::TRowComposer::ComposeNestedRow(std::int32_t Y)
     TNestedRounds &R = FRounds;
     const int Count = FActiveCount;
     Q_ASSERT(Count > 0 && FActive[Count - 1] == Count - 1);
-    NestedStarts(Y);
-    const std::int32_t ClipLeft = FClip.left();
-    const std::int32_t ClipRight = FClip.right() + 1;
-    bool Same = FComposed && FLastRow == std::int64_t{Y} - 1 && R.Count == Count;
-    for (int I = 0; I < Count; ++I) {
-        const std::int64_t Left = TRoundShape::Ceil(R.Start[I]);
-        const std::int64_t Right = R.Sides[I] - Left;
-        std::int32_t L = Clamp32(Left, ClipLeft, ClipRight);
-        std::int32_t Rt = Clamp32(Right, ClipLeft, ClipRight);
-        if (L >= Rt)
-            L = Rt = 0;
-        Same = Same && L == R.SpanLeft[I] && Rt == R.SpanRight[I];
-        R.SpanLeft[I] = L;
-        R.SpanRight[I] = Rt;
-    }
+    const bool FollowsRow = FComposed && FLastRow == std::int64_t{Y} - 1 && R.Count == Count;
+    const bool Changed = NestedSpans(Y);
     R.Count = Count;
-    if (Same) {
+    if (FollowsRow && !Changed) {
         RepeatRow(Y);
         return;
     }
-
-    // From the topmost figure down, each around the columns covered so far.
-    QRgb *const Row = FRows.At(Y);
-    const int Shift = FRows.Origin.x();
-    std::int32_t Low = 0, High = 0;
-    int Writes = 0;
-    QRgb Pixel = 0;
-    for (int I = Count - 1; I >= 0; --I) {
-        const std::int32_t L = R.SpanLeft[I], Rt = R.SpanRight[I];
-        if (L >= Rt)
-            continue;
-        const QRgb Ink = R.Pixel[I];
-        if (Low == High) {
-            FillPixels(Row + (L + Shift), Rt - L, Ink);
-            Low = L;
-            High = Rt;
-            Writes = 1;
-            Pixel = Ink;
-            continue;
-        }
-        if (L > Low || Rt < High) {
-            // Not around what is covered: the row goes down by the general rules.
-            for (int J = Count - 1, K = 0; J >= 0; --J, ++K)
-                FRowSpans[K] = {{{R.SpanLeft[J], R.SpanRight[J]}, {}}, R.Pixel[J]};
-            WriteSpans(Y);
-            return;
-        }
-        if (L < Low || Rt > High) {
-            Writes += (L < Low) + (Rt > High);
-            Pixel = Ink;
-        }
-        FillPixels(Row + (L + Shift), Low - L, Ink);
-        FillPixels(Row + (High + Shift), Rt - High, Ink);
-        Low = L;
-        High = Rt;
+    if (!WriteNestedSpans(Y)) {
+        PutNestedInRowSpans();
+        WriteSpans(Y);
     }
-    FCoverage.Reset({Low, High});
-    FRowInOneColour = Writes == 1;
-    FRowPixel = Pixel;
+}
+
+namespace {
+
+// Eight pixels from Dest on.
+[[gnu::always_inline]] inline void FillEight(QRgb *Dest, QRgb Pixel) noexcept
+{
+    const QRgb Quad[4] = {Pixel, Pixel, Pixel, Pixel};
+    std::memcpy(Dest, Quad, sizeof Quad);
+    std::memcpy(Dest + 4, Quad, sizeof Quad);
+}
+
+} // namespace
+
+// Writes the spans of nested figures on row Y (see ComposeNestedRow) from the outermost in: of
+// each figure the columns left and right of the next one, and then the innermost whole. A piece
+// of up to eight pixels is written as eight from its outer end: what that writes too much lies
+// inside the figure and is written again by the figures inside it. False when a figure sticks
+// out of the one before it; what was written then lies inside the spans of the row.
+bool TRasterBatch::TRowComposer::WriteNestedSpans(std::int32_t Y)
+{
+    const TNestedRounds &R = FRounds;
+    const int Count = FActiveCount;
+    // Figures inside an empty span are empty too, when they are nested.
+    int Shown = 0;
+    while (Shown < Count && R.SpanLeft[Shown] < R.SpanRight[Shown])
+        ++Shown;
+    for (int I = Shown; I < Count; ++I)
+        if (R.SpanLeft[I] < R.SpanRight[I])
+            return false;
+    if (Shown == 0) {
+        FCoverage.Reset({});
+        FRowInOneColour = false;
+        return true;
+    }
+    QRgb *const Row = FRows.At(Y) + FRows.Origin.x();
+    for (int I = 0; I + 1 < Shown; ++I) {
+        const std::int32_t L = R.SpanLeft[I], Rt = R.SpanRight[I];
+        const std::int32_t InnerL = R.SpanLeft[I + 1], InnerR = R.SpanRight[I + 1];
+        if (InnerL < L || InnerR > Rt)
+            return false;
+        const QRgb Ink = R.Pixel[I];
+        if (Rt - L >= 8 && InnerL - L <= 8 && Rt - InnerR <= 8) {
+            FillEight(Row + L, Ink);
+            FillEight(Row + (Rt - 8), Ink);
+            continue;
+        }
+        FillPixels(Row + L, InnerL - L, Ink);
+        FillPixels(Row + InnerR, Rt - InnerR, Ink);
+    }
+    const int Last = Shown - 1;
+    FillPixels(Row + R.SpanLeft[Last], R.SpanRight[Last] - R.SpanLeft[Last], R.Pixel[Last]);
+    FCoverage.Reset({R.SpanLeft[0], R.SpanRight[0]});
+    FRowInOneColour = Shown == 1;
+    FRowPixel = R.Pixel[0];
+    return true;
+}
+
+// The spans of the row as WriteSpans takes them, from the topmost figure down.
+void TRasterBatch::TRowComposer::PutNestedInRowSpans()
+{
+    const TNestedRounds &R = FRounds;
+    for (int J = FActiveCount - 1, K = 0; J >= 0; --J, ++K)
+        FRowSpans[K] = {{{R.SpanLeft[J], R.SpanRight[J]}, {}}, R.Pixel[J]};
 }
 
 // Row Y from the row above where few figures change on it: only the columns their old and new
