@@ -57,8 +57,15 @@ const TLook Looks[] = {
 };
 
 // A cold paint follows a change that rebuilds the palette and paints the gradient; a warm one
-// follows nothing and is the repaint of the control.
-enum class TPaint { Cold, Warm };
+// follows nothing and is the repaint of the control. Through the widget, the kinds that keep a
+// picture paint the first time after a change straight onto the screen and keep the picture at
+// the next repaint: what that one costs is the keep case.
+enum class TPaint { Cold, Keep, Warm };
+
+const char *PaintName(TPaint Paint)
+{
+    return Paint == TPaint::Cold ? "/cold" : Paint == TPaint::Keep ? "/keep" : "/warm";
+}
 
 // Filled once, so that no timed paint pays for the first touch of the image's memory.
 QImage BackingImage(QSize Size, QImage::Format Format = QImage::Format_ARGB32_Premultiplied)
@@ -83,6 +90,8 @@ void RepaintGradient(benchmark::State &State, TGradient &Control, QImage &Image)
     const auto Repaint = [&] {
         Control.render(&Image, QPoint(), QRegion(), QWidget::DrawChildren);
     };
+    // The second paint keeps the picture.
+    Repaint();
     Repaint();
     for (auto _ : State)
         Repaint();
@@ -124,19 +133,30 @@ void PaintGradient(benchmark::State &State, QSize Size, const TLook &Look, TPain
     }
 }
 
-// The repaint of a control on a form, as a user waits for it: after a property write (cold) or
-// with nothing changed (warm), the control is rendered into the screen's image.
+// The repaint of a control on a form, as a user waits for it: after a property write (cold), the
+// first repaint after that with nothing changed (keep), or any later one (warm); the control is
+// rendered into the screen's image.
 void RenderGradient(benchmark::State &State, TTarget Target, const TLook &Look, TPaint Paint)
 {
     TGradient Control;
     SetLook(Control, Look, true, Target.Size);
     QImage Image = ScreenImage(Target);
     const auto Render = [&] { Control.render(&Image, QPoint(), QRegion(), QWidget::DrawChildren); };
+    // The memory of the picture is taken here, once.
+    Render();
     Render();
     int Flip = 0;
     for (auto _ : State) {
-        if (Paint == TPaint::Cold)
-            Control.SetColor2(BandColor2[Flip ^= 1]);
+        if (Paint == TPaint::Warm) {
+            Render();
+            continue;
+        }
+        Control.SetColor2(BandColor2[Flip ^= 1]);
+        if (Paint == TPaint::Keep) {
+            State.PauseTiming();
+            Render();
+            State.ResumeTiming();
+        }
         Render();
     }
 }
@@ -233,12 +253,11 @@ std::vector<TCase> CanvasCases()
     for (const TLook &Look : Looks)
         for (const TPaint Paint : {TPaint::Cold, TPaint::Warm})
             for (const bool Lock : {false, true})
-                List.push_back({std::string(Look.Name) +
-                                    (Paint == TPaint::Cold ? "/cold" : "/warm") +
-                                    (Lock ? "/lock-on" : "/lock-off"),
-                                BySize([&Look, Paint, Lock](benchmark::State &State, QSize Size) {
-                                    PaintGradient(State, Size, Look, Paint, Lock);
-                                })});
+                List.push_back(
+                    {std::string(Look.Name) + PaintName(Paint) + (Lock ? "/lock-on" : "/lock-off"),
+                     BySize([&Look, Paint, Lock](benchmark::State &State, QSize Size) {
+                         PaintGradient(State, Size, Look, Paint, Lock);
+                     })});
     List.push_back({"window-repaint", BySize(RepaintWindow), false});
     List.push_back({"property-change", BySize(ChangeProperty), false});
     List.push_back({"create-destroy", BySize(CreateControl), false});
@@ -259,12 +278,11 @@ std::vector<TCase> WidgetCases()
 {
     std::vector<TCase> List = {{SolidFill, FillScreen}};
     for (const TLook &Look : WidgetLooks)
-        for (const TPaint Paint : {TPaint::Cold, TPaint::Warm})
-            List.push_back(
-                {std::string("widget/") + Look.Name + (Paint == TPaint::Cold ? "/cold" : "/warm"),
-                 [&Look, Paint](benchmark::State &State, TTarget Target) {
-                     RenderGradient(State, Target, Look, Paint);
-                 }});
+        for (const TPaint Paint : {TPaint::Cold, TPaint::Keep, TPaint::Warm})
+            List.push_back({std::string("widget/") + Look.Name + PaintName(Paint),
+                            [&Look, Paint](benchmark::State &State, TTarget Target) {
+                                RenderGradient(State, Target, Look, Paint);
+                            }});
     return List;
 }
 
