@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
@@ -340,6 +341,98 @@ TEST(BatchedCanvasTest, RowsOfManyPiecesMatchQPainter)
     EXPECT_EQ(FirstDifference(Batched, Reference), "");
 }
 
+// Polygons held back are put down a block of rows at a time; an image tall and wide enough for
+// several blocks shows whether each pixel still ends in the colour of the last polygon over it:
+// slanted bands that share their edges, triangles over them, outlines longer than the batch
+// keeps, more polygons than it holds, and figures between them that must stay in their order.
+struct TPolygonCase {
+    QPoint Offset;
+    QRect Clip; // in device coordinates
+};
+
+class HeldPolygonsTest : public ::testing::TestWithParam<TPolygonCase> {};
+
+TEST_P(HeldPolygonsTest, MatchQPainterPaintingThemOneByOne)
+{
+    constexpr int Width = 1400, Height = 150;
+    std::mt19937 Random(7);
+    const auto Between = [&](int Low, int High) {
+        return std::uniform_int_distribution(Low, High)(Random);
+    };
+    // A convex outline of Count points round an ellipse.
+    const auto Round = [](int CentreX, int CentreY, int Rx, int Ry, int Count) {
+        std::vector<TPoint> Points(Count);
+        for (int I = 0; I < Count; ++I) {
+            const double A = 6.283185307179586 * I / Count;
+            Points[I] = {CentreX + static_cast<int>(std::lround(Rx * std::cos(A))),
+                         CentreY + static_cast<int>(std::lround(Ry * std::sin(A)))};
+        }
+        return Points;
+    };
+    std::vector<TDraw> Steps;
+    const auto Fill = [&](std::vector<TPoint> Points, TColor Colour) {
+        Steps.push_back([Points, Colour](TCanvas &C) {
+            C.SetBrushColor(Colour);
+            C.Polygon(Points);
+        });
+    };
+    // Bands slanted both ways across the whole image and beyond it, each sharing its edges with
+    // the next.
+    for (int Slope : {-90, 130}) {
+        for (int X = -200; X < Width + 200; X += Between(1, 12)) {
+            const int W = Between(1, 14);
+            Fill({{X, -5}, {X + W, -5}, {X + W + Slope, Height + 5}, {X + Slope, Height + 5}},
+                 TColor::FromRgb(static_cast<std::uint8_t>(X), static_cast<std::uint8_t>(Slope),
+                                 static_cast<std::uint8_t>(W)));
+        }
+    }
+    for (int I = 0; I < 300; ++I) {
+        const TColor Colour = TColor::FromRgb(static_cast<std::uint8_t>(Between(0, 255)), 9,
+                                              static_cast<std::uint8_t>(I));
+        if (I % 50 == 7) {
+            // A figure between polygons: held polygons go down before it, and it before the
+            // polygons that follow.
+            const int L = Between(-20, Width), T = Between(-20, Height);
+            const int R = L + Between(0, 300), B = T + Between(0, 100);
+            Steps.push_back([=](TCanvas &C) {
+                C.SetBrushColor(Colour);
+                if (I % 100 == 7)
+                    C.FillRect({L, T, R, B});
+                else
+                    C.Ellipse(L, T, R, B);
+            });
+            continue;
+        }
+        if (I % 60 == 11) {
+            Fill(Round(Between(0, Width), Between(0, Height), Between(5, 400), Between(5, 120),
+                       I == 11 ? 9000 : 1500),
+                 Colour);
+            continue;
+        }
+        std::vector<TPoint> Points(Between(3, 4));
+        for (TPoint &P : Points)
+            P = {Between(-30, Width + 30), Between(-30, Height + 30)};
+        Fill(Points, Colour);
+    }
+    const auto Draw = [&Steps](TCanvas &C) {
+        C.SetPenStyle(psClear);
+        C.SetBrushStyle(bsSolid);
+        for (const TDraw &Step : Steps)
+            Step(C);
+    };
+    const TPolygonCase &Case = GetParam();
+    const QImage Held = PaintVia(TPaintTarget::Image, QImage::Format_RGB32, QSize(Width, Height),
+                                 Case.Offset, Case.Clip, Draw);
+    const QImage Reference = PaintVia(TPaintTarget::Pixmap, QImage::Format_RGB32,
+                                      QSize(Width, Height), Case.Offset, Case.Clip, Draw);
+    EXPECT_EQ(FirstDifference(Held, Reference), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, HeldPolygonsTest,
+                         ::testing::Values(TPolygonCase{{0, 0}, {0, 0, 1400, 150}},
+                                           TPolygonCase{{-7, 5}, {3, 37, 1200, 101}},
+                                           TPolygonCase{{11, -3}, {90, 0, 1000, 61}}));
+
 // What is held back shows at Flush, and before anything QPainter draws for the canvas.
 TEST(BatchedCanvasTest, HeldFiguresAreDownAtFlushAndBeforeQPainterDraws)
 {
@@ -369,6 +462,9 @@ TEST(BatchedCanvasTest, HeldFiguresAreDownAtFlushAndBeforeQPainterDraws)
     Canvas.SetPenColor(clBlack);
     const TPoint Outline[] = {{0, 0}, {19, 0}, {19, 9}};
     Canvas.Polygon(Outline);
-    EXPECT_EQ(Image.pixel(15, 0), qRgb(0, 0, 0)) << "put down before the outline";
+    EXPECT_EQ(Image.pixel(13, 9), qRgb(0, 255, 0)) << "put down before the outline";
+    EXPECT_EQ(Image.pixel(15, 0), qRgb(0, 255, 0)) << "the outline still held";
+    Canvas.Flush();
+    EXPECT_EQ(Image.pixel(15, 0), qRgb(0, 0, 0));
     EXPECT_EQ(Image.pixel(13, 9), qRgb(0, 255, 0));
 }

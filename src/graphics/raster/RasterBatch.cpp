@@ -262,6 +262,7 @@ TRasterBatch::~TRasterBatch() = default;
 
 TRasterBatch::TFigure &TRasterBatch::NewFigure(QRgb Pixel, const QRect &Cut, std::int64_t Axis)
 {
+    PutDownPolygons();
     if (!FStore)
         FStore = std::make_unique_for_overwrite<TStore>();
     if (FFigureCount == MaxFigures)
@@ -346,6 +347,7 @@ bool FindSides(std::span<const TPoint> Points, int &TopIndex, int &BottomIndex)
 // current row.
 class TPolygonSide {
 public:
+    TPolygonSide() = default;
     TPolygonSide(std::span<const TPoint> Points, int TopIndex, int Step)
         : FPoints(Points), FIndex(TopIndex), FStep(Step)
     {
@@ -371,11 +373,27 @@ private:
     }
 
     std::span<const TPoint> FPoints;
-    int FIndex;
-    int FStep;
+    int FIndex = 0;
+    int FStep = 1;
 };
 
 } // namespace
+
+// A polygon held: its rows, its colour, and its two sides (over its points, kept in the store)
+// as they are stepped down from block to block.
+struct TRasterBatch::THeldPolygon {
+    // Rows, inside the clip and never empty.
+    std::int32_t Top, Bottom;
+    QRgb Pixel;
+    // Whether the polygon reaches out of the clip's columns.
+    bool Cut;
+    TPolygonSide Sides[2];
+};
+
+struct TRasterBatch::TPolygonStore {
+    THeldPolygon Polygons[MaxPolygons];
+    TPoint Points[MaxPolygonPoints];
+};
 
 bool TRasterBatch::PaintPolygon(std::span<const TPoint> Points, QRgb Pixel)
 {
@@ -389,33 +407,93 @@ bool TRasterBatch::PaintPolygon(std::span<const TPoint> Points, QRgb Pixel)
     const std::int32_t Bottom = std::min<std::int64_t>(Points[BottomIndex].Y, FClip.bottom() + 1LL);
     if (Top >= Bottom)
         return true;
-    Flush();
-    ClearVectorUpperHalves();
+    // Figures and polygons are never held together.
+    if (FFigureCount != 0)
+        Flush();
+    if (N > MaxPolygonPoints) {
+        // Too long an outline to keep a copy of: it is put down by itself, from the caller's
+        // points, after those held.
+        PutDownPolygons();
+        THeldPolygon Alone{
+            Top, Bottom, Pixel, true, {{Points, TopIndex, 1}, {Points, TopIndex, N - 1}}};
+        ClearVectorUpperHalves();
+        PaintPolygonRows<true>(Alone, Top, Bottom);
+        return true;
+    }
+    if (!FPolygons)
+        FPolygons = std::make_unique_for_overwrite<TPolygonStore>();
+    if (FPolygonCount == MaxPolygons || FPolygonPointCount + N > MaxPolygonPoints)
+        PutDownPolygons();
     // Crossings lie between the ends of their edges: inside the clip's columns they need no
     // cutting.
     const auto [MinX, MaxX] = std::minmax_element(Points.begin(), Points.end(),
                                                   [](TPoint A, TPoint B) { return A.X < B.X; });
-    if (MinX->X >= FClip.left() && MaxX->X <= FClip.right() + 1)
-        PaintPolygonRows<false>(Points, TopIndex, Top, Bottom, Pixel);
-    else
-        PaintPolygonRows<true>(Points, TopIndex, Top, Bottom, Pixel);
+    const bool Cut = MinX->X < FClip.left() || MaxX->X > FClip.right() + 1;
+    TPoint *const Kept = FPolygons->Points + FPolygonPointCount;
+    std::copy(Points.begin(), Points.end(), Kept);
+    const std::span<const TPoint> Outline(Kept, Points.size());
+    FPolygons->Polygons[FPolygonCount++] = {
+        Top, Bottom, Pixel, Cut, {{Outline, TopIndex, 1}, {Outline, TopIndex, N - 1}}};
+    FPolygonPointCount += N;
     return true;
 }
 
-template <bool Cut>
-void TRasterBatch::PaintPolygonRows(std::span<const TPoint> Points, int TopIndex, std::int32_t Top,
-                                    std::int32_t Bottom, QRgb Pixel)
+void TRasterBatch::PutDownPolygons()
 {
-    const int N = static_cast<int>(Points.size());
-    TPolygonSide Sides[2] = {{Points, TopIndex, 1}, {Points, TopIndex, N - 1}};
+    const int Count = FPolygonCount;
+    if (Count == 0)
+        return;
+    FPolygonCount = 0;
+    FPolygonPointCount = 0;
+    ClearVectorUpperHalves();
+    THeldPolygon *const Polygons = FPolygons->Polygons;
+    std::int32_t First = INT32_MAX, End = INT32_MIN;
+    for (int I = 0; I < Count; ++I) {
+        First = std::min(First, Polygons[I].Top);
+        End = std::max(End, Polygons[I].Bottom);
+    }
+    // Each block of rows is written by every polygon that crosses it before the next block is
+    // begun, so that its rows are still in the caches from one polygon to the next; within the
+    // block the polygons go as they came, and every pixel ends as if each had been put down
+    // whole over the ones before. A block is a quarter of the second-level cache of today's
+    // processors, and a few rows at least, so that a polygon's edges are not taken up again
+    // for every row of a very wide image.
+    constexpr qsizetype BlockBytes = 256 * 1024;
+    const std::int32_t BlockRows = static_cast<std::int32_t>(
+        std::clamp<qsizetype>(BlockBytes / std::max<qsizetype>(FRows.Stride, 1), 8, 256));
+    for (std::int32_t Y = First; Y < End;) {
+        const std::int32_t Until =
+            static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{Y} + BlockRows, End));
+        for (int I = 0; I < Count; ++I) {
+            THeldPolygon &P = Polygons[I];
+            const std::int32_t Top = std::max(P.Top, Y);
+            const std::int32_t Bottom = std::min(P.Bottom, Until);
+            if (Top >= Bottom)
+                continue;
+            if (P.Cut)
+                PaintPolygonRows<true>(P, Top, Bottom);
+            else
+                PaintPolygonRows<false>(P, Top, Bottom);
+        }
+        Y = Until;
+    }
+}
+
+// Rows Top to Bottom of the polygon, which follow the rows it has been put down on so far.
+template <bool Cut>
+void TRasterBatch::PaintPolygonRows(THeldPolygon &Polygon, std::int32_t Top,
+                                    std::int32_t Bottom) const
+{
+    TPolygonSide *const Sides = Polygon.Sides;
+    const QRgb Pixel = Polygon.Pixel;
     const int Shift = FRows.Origin.x();
     const std::int32_t ClipLeft = FClip.left();
     const std::int32_t ClipRight = FClip.right() + 1;
     uchar *Line = reinterpret_cast<uchar *>(FRows.At(Top));
     for (std::int32_t Y = Top; Y < Bottom;) {
-        for (TPolygonSide &Side : Sides)
-            if (Side.End <= Y)
-                Side.MoveTo(Y);
+        for (int S = 0; S < 2; ++S)
+            if (Sides[S].End <= Y)
+                Sides[S].MoveTo(Y);
         const std::int32_t Stop = std::min({Sides[0].End, Sides[1].End, Bottom});
         // Both edges stepped in locals, which the compiler can keep in registers.
         TEdgeStepper A = Sides[0].Stepper, B = Sides[1].Stepper;
@@ -439,6 +517,7 @@ void TRasterBatch::PaintPolygonRows(std::span<const TPoint> Points, int TopIndex
 
 void TRasterBatch::Flush()
 {
+    PutDownPolygons();
     if (FFigureCount == 0)
         return;
     FStore->Composer.Run(FRows, FClip, FStore->Figures, FFigureCount);

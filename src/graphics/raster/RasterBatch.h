@@ -18,10 +18,19 @@
 //
 // Figures are held until Flush, or until MaxFigures of them are held; the storage is made at
 // the first figure and has a fixed size.
+//
+// Polygons are held apart from the figures, and put down in blocks of rows small enough to stay
+// in the processor's caches: within a block every polygon writes its spans over the ones before
+// it, as it came, and then the next block is done. Figures and polygons keep their order: a
+// figure added while polygons are held puts them down first, and the other way round.
 class TRasterBatch {
 public:
     // How many figures are held at most; the next one puts them down first.
     static constexpr int MaxFigures = 512;
+    // How many polygons, and how many of their points, are held at most; a polygon that would
+    // go beyond either puts down those held first.
+    static constexpr int MaxPolygons = 512;
+    static constexpr int MaxPolygonPoints = 8192;
 
     // The rows of the image start at Bits, Stride bytes apart; canvas point (0, 0) is image
     // pixel Origin. Only Clip, in canvas coordinates and inside the image, is painted.
@@ -37,12 +46,12 @@ public:
     void AddFrame(const TRect &Box, const TRect &Hole, QRgb Pixel);
     void AddRound(const TRoundShape &Shape, QRgb Pixel);
 
-    // Puts down the figures held and then, at once, a polygon whose rows are each crossed by
-    // its outline twice at most (every convex one), by the rules of ForEachPolygonSpan; false,
+    // Puts down the figures held and holds a polygon whose rows are each crossed by its outline
+    // twice at most (every convex one), to be painted by the rules of ForEachPolygonSpan; false,
     // with nothing done, for any other polygon.
     bool PaintPolygon(std::span<const TPoint> Points, QRgb Pixel);
 
-    // Puts down every figure held and empties the batch.
+    // Puts down every figure and polygon held and empties the batch.
     void Flush();
 
 private:
@@ -63,12 +72,19 @@ private:
     struct TStore;
 
     TFigure &NewFigure(QRgb Pixel, const QRect &Cut, std::int64_t Axis);
-    template <bool Cut>
-    void PaintPolygonRows(std::span<const TPoint> Points, int TopIndex, std::int32_t Top,
-                          std::int32_t Bottom, QRgb Pixel);
-
     TRows FRows;
     QRect FClip;
     std::unique_ptr<TStore> FStore;
     int FFigureCount = 0;
+
+    // Polygons held.
+    struct THeldPolygon;
+    struct TPolygonStore;
+    void PutDownPolygons();
+    template <bool Cut>
+    void PaintPolygonRows(THeldPolygon &Polygon, std::int32_t Top, std::int32_t Bottom) const;
+
+    std::unique_ptr<TPolygonStore> FPolygons;
+    int FPolygonCount = 0;
+    int FPolygonPointCount = 0;
 };
