@@ -194,7 +194,8 @@ private:
         std::int32_t Sides[MaxFigures];              // the box's left and right edge added
         QRgb Pixel[MaxFigures];
         std::int32_t SpanLeft[MaxFigures], SpanRight[MaxFigures];
-        int Count = 0; // figures on the row composed last
+        int Count = 0;    // figures on the row composed last
+        bool Cut = false; // whether the clip cuts off columns of any
     };
 
     void SortByTop();
@@ -205,7 +206,7 @@ private:
     static void CornerStarts(TCornerRows &C, int Count);
     std::int32_t ComposeRow(std::int32_t Y);
     void ComposeNestedRow(std::int32_t Y);
-    [[nodiscard]] bool NestedSpans(std::int32_t Y);
+    template <bool Cut> [[nodiscard]] bool NestedSpans(std::int32_t Y);
     bool WriteNestedSpans(std::int32_t Y);
     void PutNestedInRowSpans();
     bool ComposeChanges(std::int32_t Y, std::int32_t &Until);
@@ -748,6 +749,9 @@ bool TRasterBatch::TRowComposer::TakeNested()
         R.Pixel[I] = F.Pixel;
     }
     R.Count = 0;
+    R.Cut = false;
+    for (int I = 0; I < FFigureCount; ++I)
+        R.Cut = R.Cut || R.Left[I] < FClip.left() || R.Sides[I] - R.Left[I] > FClip.right() + 1;
     return true;
 }
 
@@ -755,7 +759,7 @@ bool TRasterBatch::TRowComposer::TakeNested()
 // arithmetic in the same order, two figures at a time where the processor has packed double
 // arithmetic), cut to the clip; empty ones as 0, 0. True when they are not those of the row
 // composed last.
-bool TRasterBatch::TRowComposer::NestedSpans(std::int32_t Y)
+template <bool Cut> bool TRasterBatch::TRowComposer::NestedSpans(std::int32_t Y)
 {
     TNestedRounds &R = FRounds;
     const int Count = FActiveCount;
@@ -785,8 +789,9 @@ bool TRasterBatch::TRowComposer::NestedSpans(std::int32_t Y)
         const __m128i Left = _mm_sub_epi32(Truncated, Below);
         const __m128i Right =
             _mm_sub_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(R.Sides + J)), Left);
-        __m128i L = Min32(Max32(Left, Low), High);
-        __m128i Rt = Min32(Max32(Right, Low), High);
+        // A span starts at or right of its box's left edge and ends as far inside the right.
+        __m128i L = Cut ? Min32(Max32(Left, Low), High) : Left;
+        __m128i Rt = Cut ? Min32(Max32(Right, Low), High) : Right;
         const __m128i Shown = _mm_cmpgt_epi32(Rt, L);
         L = _mm_and_si128(L, Shown);
         Rt = _mm_and_si128(Rt, Shown);
@@ -823,7 +828,7 @@ void TRasterBatch::TRowComposer::ComposeNestedRow(std::int32_t Y)
     const int Count = FActiveCount;
     Q_ASSERT(Count > 0 && FActive[Count - 1] == Count - 1);
     const bool FollowsRow = FComposed && FLastRow == std::int64_t{Y} - 1 && R.Count == Count;
-    const bool Changed = NestedSpans(Y);
+    const bool Changed = R.Cut ? NestedSpans<true>(Y) : NestedSpans<false>(Y);
     R.Count = Count;
     if (FollowsRow && !Changed) {
         RepeatRow(Y);
