@@ -707,7 +707,7 @@ std::int32_t TRasterBatch::TRowComposer::ComposeRow(std::int32_t Y)
 // and end no lower than those of the figure added before, as the bands of a round gradient
 // are: the figures on any row are then the first ones added. Their spans are worked out for
 // all of them at once, row by row, with the same arithmetic as TRoundShape::CornerSpanAt, and
-// written from the topmost down. False for any other figures.
+// written from the outermost in. False for any other figures.
 bool TRasterBatch::TRowComposer::TakeNested()
 {
     const TFigure *const Figures = FFigures;
@@ -803,7 +803,7 @@ template <bool Cut> bool TRasterBatch::TRowComposer::NestedSpans(std::int32_t Y)
         _mm_storel_epi64(SpanRight, Rt);
     }
     // Only the low two lanes hold spans.
-    Changed = _mm_cvtsi128_si64(Differ) != 0;
+    Changed = (_mm_movemask_epi8(_mm_cmpeq_epi32(Differ, _mm_setzero_si128())) & 0xFF) != 0xFF;
 #endif
     for (; J < Count; ++J) {
         const double Edge = std::min(std::min(Row - R.Top[J], R.LastRow[J] - Row) + 0.5, R.Ry[J]);
