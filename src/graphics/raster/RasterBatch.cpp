@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <variant>
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -201,6 +202,10 @@ private:
     void SortByTop();
     [[nodiscard]] bool TakeNested();
     void Activate(int Index);
+    void ChangesAfresh();
+    void ChangeAt(int Index, std::int32_t Row);
+    [[nodiscard]] bool TakeChange(std::int32_t Y, int &Index);
+    [[nodiscard]] std::int32_t FirstChange();
     void Retire(std::int32_t Y);
     [[nodiscard]] std::int64_t MirrorAxis() const;
     static void CornerStarts(TCornerRows &C, int Count);
@@ -229,7 +234,19 @@ private:
     // differ.
     TFigureSpans FLast[MaxFigures];
     std::int32_t FChange[MaxFigures];
-    TRowSpans FRowSpans[MaxFigures]; // from the topmost figure down
+    // The active figures by FChange, earliest first, as a heap: an entry is outdated, and left
+    // for the heap to drop when it comes up, once its figure's FChange is no longer its row.
+    // Every active figure has an entry that is not.
+    struct TChangeAt {
+        std::int32_t Row;
+        std::uint16_t Figure;
+        friend bool operator>(TChangeAt A, TChangeAt B) noexcept { return A.Row > B.Row; }
+    };
+    static constexpr int MaxChanges = 4 * MaxFigures;
+    TChangeAt FChanges[MaxChanges];
+    int FChangeCount = 0;
+    std::uint16_t FChanged[MaxFigures]; // the figures changing on the row being composed
+    TRowSpans FRowSpans[MaxFigures];    // from the topmost figure down
     TCornerRows FCorners;
     // Whether the figures of this run are nested round ones (see TakeNested).
     bool FNested = false;
@@ -544,8 +561,52 @@ void TRasterBatch::TRowComposer::Activate(int Index)
         FActive[Pos] = FActive[Pos - 1];
     FActive[Pos] = static_cast<std::uint16_t>(Index);
     FLast[Index] = {};
-    FChange[Index] = INT32_MIN;
     FActiveBottom = std::min(FActiveBottom, FFigures[Index].Bottom);
+    if (!FNested)
+        ChangeAt(Index, INT32_MIN);
+}
+
+// The heap of changes made anew from the active figures.
+void TRasterBatch::TRowComposer::ChangesAfresh()
+{
+    FChangeCount = 0;
+    for (int I = 0; I < FActiveCount; ++I)
+        FChanges[FChangeCount++] = {FChange[FActive[I]], FActive[I]};
+    std::make_heap(FChanges, FChanges + FChangeCount, std::greater<>());
+}
+
+// Sets the first row on which the spans of figure Index may change.
+void TRasterBatch::TRowComposer::ChangeAt(int Index, std::int32_t Row)
+{
+    FChange[Index] = Row;
+    if (FChangeCount == MaxChanges) {
+        ChangesAfresh();
+        return;
+    }
+    FChanges[FChangeCount++] = {Row, static_cast<std::uint16_t>(Index)};
+    std::push_heap(FChanges, FChanges + FChangeCount, std::greater<>());
+}
+
+// Takes from the heap the next figure whose spans may change on row Y, if any.
+bool TRasterBatch::TRowComposer::TakeChange(std::int32_t Y, int &Index)
+{
+    while (FChangeCount > 0 && FChanges[0].Row <= Y) {
+        const TChangeAt Next = FChanges[0];
+        std::pop_heap(FChanges, FChanges + FChangeCount--, std::greater<>());
+        if (FChange[Next.Figure] == Next.Row) {
+            Index = Next.Figure;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first row on which the spans of an active figure may change.
+std::int32_t TRasterBatch::TRowComposer::FirstChange()
+{
+    while (FChangeCount > 0 && FChange[FChanges[0].Figure] != FChanges[0].Row)
+        std::pop_heap(FChanges, FChanges + FChangeCount--, std::greater<>());
+    return FChangeCount > 0 ? FChanges[0].Row : INT32_MAX;
 }
 
 void TRasterBatch::TRowComposer::Retire(std::int32_t Y)
@@ -559,6 +620,7 @@ void TRasterBatch::TRowComposer::Retire(std::int32_t Y)
         const TFigure &F = FFigures[Index];
         if (F.Bottom <= Y) {
             FGone = Hull(Hull(FGone, FLast[Index].First), FLast[Index].Second);
+            FChange[Index] = INT32_MAX; // no entry of the heap stands for it any more
             continue;
         }
         FActive[Kept++] = FActive[I];
@@ -601,6 +663,7 @@ void TRasterBatch::TRowComposer::Run(const TRows &Rows, const QRect &Clip, const
 
     int Next = 0;
     FActiveCount = 0;
+    FChangeCount = 0;
     FActiveBottom = INT32_MAX;
     FComposed = false;
     FLastRow = INT32_MIN;
@@ -911,22 +974,26 @@ bool TRasterBatch::TRowComposer::ComposeChanges(std::int32_t Y, std::int32_t &Un
 {
     const TFigure *const Figures = FFigures;
     const int Limit = std::max(4, FActiveCount / 8);
+    // A figure taken is marked so that no other entry of it comes up; ComposeWholeRow sets
+    // every figure's row again when this gives up.
     int Changed = 0;
-    for (int I = 0; I < FActiveCount; ++I)
-        if (FChange[FActive[I]] <= Y && ++Changed > Limit)
+    for (int Index = 0; TakeChange(Y, Index);) {
+        if (Changed == Limit)
             return false;
-    TSpan Dirty = FGone;
-    for (int I = 0; I < FActiveCount; ++I) {
-        const int Index = FActive[I];
-        if (FChange[Index] <= Y) {
-            TFigureSpans &Last = FLast[Index];
-            Dirty = Hull(Hull(Dirty, Last.First), Last.Second);
-            FChange[Index] = INT32_MAX;
-            Last = Figures[Index].SpansAt(Y, FChange[Index], FClip);
-            Dirty = Hull(Hull(Dirty, Last.First), Last.Second);
-        }
-        Until = std::min(Until, FChange[Index]);
+        FChange[Index] = INT32_MAX;
+        FChanged[Changed++] = static_cast<std::uint16_t>(Index);
     }
+    TSpan Dirty = FGone;
+    for (int I = 0; I < Changed; ++I) {
+        const int Index = FChanged[I];
+        TFigureSpans &Last = FLast[Index];
+        Dirty = Hull(Hull(Dirty, Last.First), Last.Second);
+        std::int32_t Next = INT32_MAX;
+        Last = Figures[Index].SpansAt(Y, Next, FClip);
+        ChangeAt(Index, Next);
+        Dirty = Hull(Hull(Dirty, Last.First), Last.Second);
+    }
+    Until = std::min(Until, FirstChange());
     if (Dirty.IsEmpty())
         Dirty = {INT32_MAX, INT32_MAX};
 
@@ -1016,6 +1083,7 @@ std::int32_t TRasterBatch::TRowComposer::ComposeWholeRow(std::int32_t Y)
         FLast[Index] = {ClipSpan(Round.Shape.CornerSpan(Corners.Start[J]), Clip), {}};
         Spans[Corners.Slot[J]].Spans = FLast[Index];
     }
+    ChangesAfresh();
     WriteSpans(Y);
     return Until;
 }
