@@ -261,9 +261,9 @@ TEST(BatchedCanvasTest, MirroredAndCrowdedRowsMatchQPainter)
     }
 }
 
-// Bands of round gradients: round figures each no taller than the one before, as nested ones
-// are, and now and then one that sticks out at a side, cuts a corner or is a plain box; the
-// figures of a batch are then put down together, all of one row at once.
+// Bands of round gradients: round figures each inside the box of the one before, some with
+// corners that stick out of the one before, some plain boxes, and families where a box sticks
+// out at a side; figures nested like that are put down all of one row at once.
 TEST(BatchedCanvasTest, NestedRoundFiguresMatchQPainter)
 {
     constexpr int Width = 90, Height = 64;
@@ -282,14 +282,16 @@ TEST(BatchedCanvasTest, NestedRoundFiguresMatchQPainter)
         const int Left = Between(-6, 40), Top = Between(-6, 30);
         TRect Box{Left, Top, Left + Between(4, 96), Top + Between(4, 70)};
         const int Step = Between(1, 4);
+        // Every other family keeps each box inside the one before.
+        const int Outward = Seed % 2 == 0 ? 0 : -1;
         const int Count = Between(2, 80);
         for (int I = 0; I < Count && !Box.IsEmpty(); ++I) {
             Bands.push_back({Box, Between(-2, 2 * Width), Between(0, 9)});
             Box.Top += Between(0, 2);
             Box.Bottom -= Between(0, 2);
-            // Mostly inward, sometimes out past the band before.
-            Box.Left += Between(-1, Step);
-            Box.Right -= Between(-1, Step);
+            // Inward, or now and then out past the band before.
+            Box.Left += Between(Outward, Step);
+            Box.Right -= Between(Outward, Step);
         }
         const auto Draw = [&Bands](TCanvas &C) {
             C.SetBrushStyle(bsSolid);

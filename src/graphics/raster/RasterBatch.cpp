@@ -766,9 +766,9 @@ std::int32_t TRasterBatch::TRowComposer::ComposeRow(std::int32_t Y)
     return Until;
 }
 
-// Round figures (boxes count as round ones with square corners) whose rows start no higher
-// and end no lower than those of the figure added before, as the bands of a round gradient
-// are: the figures on any row are then the first ones added. Their spans are worked out for
+// Round figures (boxes count as round ones with square corners) each inside the box of the
+// figure added before, as the bands of a round gradient are: the figures on any row are then
+// the first ones added. Their spans are worked out for
 // all of them at once, row by row, with the same arithmetic as TRoundShape::CornerSpanAt, and
 // written from the outermost in. False for any other figures.
 bool TRasterBatch::TRowComposer::TakeNested()
@@ -778,7 +778,8 @@ bool TRasterBatch::TRowComposer::TakeNested()
         const TFigure &F = Figures[I];
         if (std::holds_alternative<TFigure::TFrame>(F.Kind))
             return false;
-        if (I > 0 && (F.Top < Figures[I - 1].Top || F.Bottom > Figures[I - 1].Bottom))
+        if (I > 0 && (F.Top < Figures[I - 1].Top || F.Bottom > Figures[I - 1].Bottom ||
+                      F.Left < Figures[I - 1].Left || F.Right > Figures[I - 1].Right))
             return false;
         // Where spans start and end, and the two edges added, are worked out in 32 bits.
         const auto *Round = std::get_if<TFigure::TRound>(&F.Kind);
