@@ -768,9 +768,9 @@ std::int32_t TRasterBatch::TRowComposer::ComposeRow(std::int32_t Y)
 
 // Round figures (boxes count as round ones with square corners) each inside the box of the
 // figure added before, as the bands of a round gradient are: the figures on any row are then
-// the first ones added. Their spans are worked out for
-// all of them at once, row by row, with the same arithmetic as TRoundShape::CornerSpanAt, and
-// written from the outermost in. False for any other figures.
+// the first ones added. Their spans are worked out for all of them at once, row by row, with
+// the same arithmetic as TRoundShape::CornerSpanAt, and written from the outermost in. False
+// for any other figures.
 bool TRasterBatch::TRowComposer::TakeNested()
 {
     const TFigure *const Figures = FFigures;
