@@ -1,3 +1,4 @@
+#include "raster/RasterBatch.h"
 #include "Pixels.h"
 #include "QtCanvas.h"
 #include "raster/Raster.h"
@@ -406,9 +407,13 @@ TEST_P(HeldPolygonsTest, MatchQPainterPaintingThemOneByOne)
             continue;
         }
         if (I % 60 == 11) {
-            Fill(Round(Between(0, Width), Between(0, Height), Between(5, 400), Between(5, 120),
-                       I == 11 ? 9000 : 1500),
-                 Colour);
+            // An outline of more points than the batch keeps in all, which is put down at once
+            // after those held, and two that just overflow them together.
+            constexpr int Half = TRasterBatch::MaxPolygonPoints / 2;
+            for (const int Count : {2 * Half + 800, Half, Half + 1})
+                Fill(Round(Between(0, Width), Between(0, Height), Between(5, 400), Between(5, 120),
+                           Count),
+                     Colour);
             continue;
         }
         std::vector<TPoint> Points(Between(3, 4));
