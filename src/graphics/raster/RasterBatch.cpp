@@ -819,6 +819,66 @@ bool TRasterBatch::TRowComposer::TakeNested()
     return true;
 }
 
+namespace {
+
+// The columns of round figures on a row, from their corner ellipses.
+struct TRoundColumns {
+    const double *Left, *Rx, *Ry, *Top, *LastRow;
+    const std::int32_t *Sides;
+    std::int32_t *SpanLeft, *SpanRight;
+};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The spans of TRasterBatch::TRowComposer::NestedSpans, four figures at a time, on processors
+// with AVX2: the same operations in the same order (and no fused multiply-add, which rounds
+// once where the others round twice), and an exact rounding up. Returns how many figures it
+// did, a multiple of four; the bits in which a span changed go into Differ.
+template <bool Cut>
+[[gnu::target("avx2")]] int NestedSpansByFour(const TRoundColumns &C, int Count, double Row,
+                                              std::int32_t ClipLeft, std::int32_t ClipRight,
+                                              std::int32_t &Differ) noexcept
+{
+    const __m256d Rows = _mm256_set1_pd(Row), Half = _mm256_set1_pd(0.5), One = _mm256_set1_pd(1.0);
+    const __m128i Low = _mm_set1_epi32(ClipLeft), High = _mm_set1_epi32(ClipRight);
+    __m128i Changed = _mm_setzero_si128();
+    int J = 0;
+    for (; J + 4 <= Count; J += 4) {
+        const __m256d Ry = _mm256_loadu_pd(C.Ry + J);
+        const __m256d Edge = _mm256_min_pd(
+            _mm256_add_pd(_mm256_min_pd(_mm256_sub_pd(Rows, _mm256_loadu_pd(C.Top + J)),
+                                        _mm256_sub_pd(_mm256_loadu_pd(C.LastRow + J), Rows)),
+                          Half),
+            Ry);
+        // TRoundShape::CornerStart.
+        const __m256d D = _mm256_div_pd(_mm256_sub_pd(Ry, Edge), Ry);
+        const __m256d Inside =
+            _mm256_sub_pd(One, _mm256_sqrt_pd(_mm256_sub_pd(One, _mm256_mul_pd(D, D))));
+        const __m256d Start =
+            _mm256_sub_pd(_mm256_add_pd(_mm256_loadu_pd(C.Left + J),
+                                        _mm256_mul_pd(_mm256_loadu_pd(C.Rx + J), Inside)),
+                          Half);
+        const __m128i Left = _mm256_cvttpd_epi32(_mm256_ceil_pd(Start));
+        const __m128i Right =
+            _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(C.Sides + J)), Left);
+        __m128i L = Cut ? _mm_min_epi32(_mm_max_epi32(Left, Low), High) : Left;
+        __m128i Rt = Cut ? _mm_min_epi32(_mm_max_epi32(Right, Low), High) : Right;
+        const __m128i Shown = _mm_cmpgt_epi32(Rt, L);
+        L = _mm_and_si128(L, Shown);
+        Rt = _mm_and_si128(Rt, Shown);
+        auto *const SpanLeft = reinterpret_cast<__m128i *>(C.SpanLeft + J);
+        auto *const SpanRight = reinterpret_cast<__m128i *>(C.SpanRight + J);
+        Changed = _mm_or_si128(Changed, _mm_xor_si128(L, _mm_loadu_si128(SpanLeft)));
+        Changed = _mm_or_si128(Changed, _mm_xor_si128(Rt, _mm_loadu_si128(SpanRight)));
+        _mm_storeu_si128(SpanLeft, L);
+        _mm_storeu_si128(SpanRight, Rt);
+    }
+    Differ |= _mm_testz_si128(Changed, Changed) ? 0 : 1;
+    return J;
+}
+#endif
+
+} // namespace
+
 // The spans of the figures on row Y, as TRoundShape::CornerSpanAt gives them (the same
 // arithmetic in the same order, two figures at a time where the processor has packed double
 // arithmetic), cut to the clip; empty ones as 0, 0. True when they are not those of the row
@@ -832,6 +892,13 @@ template <bool Cut> bool TRasterBatch::TRowComposer::NestedSpans(std::int32_t Y)
     const double Row = Y;
     std::int32_t Changed = 0;
     int J = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool HasAvx2 = __builtin_cpu_supports("avx2");
+    if (HasAvx2)
+        J = NestedSpansByFour<Cut>(
+            {R.Left, R.Rx, R.Ry, R.Top, R.LastRow, R.Sides, R.SpanLeft, R.SpanRight}, Count, Row,
+            ClipLeft, ClipRight, Changed);
+#endif
 #if defined(__SSE2__)
     const TDoublePair Rows(Row), Half(0.5);
     const __m128i Low = _mm_set1_epi32(ClipLeft), High = _mm_set1_epi32(ClipRight);
@@ -867,7 +934,8 @@ template <bool Cut> bool TRasterBatch::TRowComposer::NestedSpans(std::int32_t Y)
         _mm_storel_epi64(SpanRight, Rt);
     }
     // Only the low two lanes hold spans.
-    Changed = (_mm_movemask_epi8(_mm_cmpeq_epi32(Differ, _mm_setzero_si128())) & 0xFF) != 0xFF;
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi32(Differ, _mm_setzero_si128())) & 0xFF) != 0xFF)
+        Changed = 1;
 #endif
     for (; J < Count; ++J) {
         const double Edge = std::min(std::min(Row - R.Top[J], R.LastRow[J] - Row) + 0.5, R.Ry[J]);
