@@ -88,6 +88,38 @@ inline __m128i Min32(__m128i A, __m128i B) noexcept
     return _mm_or_si128(_mm_and_si128(Greater, B), _mm_andnot_si128(Greater, A));
 }
 
+// Spans of Lanes figures (2 or 4, in the low lanes of Left and Right) cut to the clip Low to
+// High when Cut, empty ones as 0, 0, stored at SpanLeft and SpanRight; the bits in which they
+// differ from the spans stored there before go into Changed (its other lanes as they come).
+template <bool Cut, int Lanes>
+[[gnu::always_inline]] inline void StoreSpans(__m128i Left, __m128i Right, __m128i Low,
+                                              __m128i High, std::int32_t *SpanLeft,
+                                              std::int32_t *SpanRight, __m128i &Changed) noexcept
+{
+    static_assert(Lanes == 2 || Lanes == 4);
+    const auto Load = [](const std::int32_t *From) {
+        const auto *Bits = reinterpret_cast<const __m128i *>(From);
+        return Lanes == 4 ? _mm_loadu_si128(Bits) : _mm_loadl_epi64(Bits);
+    };
+    const auto Store = [](std::int32_t *To, __m128i Value) {
+        auto *Bits = reinterpret_cast<__m128i *>(To);
+        if constexpr (Lanes == 4)
+            _mm_storeu_si128(Bits, Value);
+        else
+            _mm_storel_epi64(Bits, Value);
+    };
+    // A span starts at or right of its box's left edge and ends as far inside the right.
+    __m128i L = Cut ? Min32(Max32(Left, Low), High) : Left;
+    __m128i Rt = Cut ? Min32(Max32(Right, Low), High) : Right;
+    const __m128i Shown = _mm_cmpgt_epi32(Rt, L);
+    L = _mm_and_si128(L, Shown);
+    Rt = _mm_and_si128(Rt, Shown);
+    Changed = _mm_or_si128(Changed, _mm_xor_si128(L, Load(SpanLeft)));
+    Changed = _mm_or_si128(Changed, _mm_xor_si128(Rt, Load(SpanRight)));
+    Store(SpanLeft, L);
+    Store(SpanRight, Rt);
+}
+
 // Two doubles worked on alike, for TRoundShape::CornerStart.
 struct TDoublePair {
     __m128d V;
@@ -860,17 +892,7 @@ template <bool Cut>
         const __m128i Left = _mm256_cvttpd_epi32(_mm256_ceil_pd(Start));
         const __m128i Right =
             _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(C.Sides + J)), Left);
-        __m128i L = Cut ? _mm_min_epi32(_mm_max_epi32(Left, Low), High) : Left;
-        __m128i Rt = Cut ? _mm_min_epi32(_mm_max_epi32(Right, Low), High) : Right;
-        const __m128i Shown = _mm_cmpgt_epi32(Rt, L);
-        L = _mm_and_si128(L, Shown);
-        Rt = _mm_and_si128(Rt, Shown);
-        auto *const SpanLeft = reinterpret_cast<__m128i *>(C.SpanLeft + J);
-        auto *const SpanRight = reinterpret_cast<__m128i *>(C.SpanRight + J);
-        Changed = _mm_or_si128(Changed, _mm_xor_si128(L, _mm_loadu_si128(SpanLeft)));
-        Changed = _mm_or_si128(Changed, _mm_xor_si128(Rt, _mm_loadu_si128(SpanRight)));
-        _mm_storeu_si128(SpanLeft, L);
-        _mm_storeu_si128(SpanRight, Rt);
+        StoreSpans<Cut, 4>(Left, Right, Low, High, C.SpanLeft + J, C.SpanRight + J, Changed);
     }
     Differ |= _mm_testz_si128(Changed, Changed) ? 0 : 1;
     return J;
@@ -920,18 +942,7 @@ template <bool Cut> bool TRasterBatch::TRowComposer::NestedSpans(std::int32_t Y)
         const __m128i Left = _mm_sub_epi32(Truncated, Below);
         const __m128i Right =
             _mm_sub_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(R.Sides + J)), Left);
-        // A span starts at or right of its box's left edge and ends as far inside the right.
-        __m128i L = Cut ? Min32(Max32(Left, Low), High) : Left;
-        __m128i Rt = Cut ? Min32(Max32(Right, Low), High) : Right;
-        const __m128i Shown = _mm_cmpgt_epi32(Rt, L);
-        L = _mm_and_si128(L, Shown);
-        Rt = _mm_and_si128(Rt, Shown);
-        auto *const SpanLeft = reinterpret_cast<__m128i *>(R.SpanLeft + J);
-        auto *const SpanRight = reinterpret_cast<__m128i *>(R.SpanRight + J);
-        Differ = _mm_or_si128(Differ, _mm_xor_si128(L, _mm_loadl_epi64(SpanLeft)));
-        Differ = _mm_or_si128(Differ, _mm_xor_si128(Rt, _mm_loadl_epi64(SpanRight)));
-        _mm_storel_epi64(SpanLeft, L);
-        _mm_storel_epi64(SpanRight, Rt);
+        StoreSpans<Cut, 2>(Left, Right, Low, High, R.SpanLeft + J, R.SpanRight + J, Differ);
     }
     // Only the low two lanes hold spans.
     if ((_mm_movemask_epi8(_mm_cmpeq_epi32(Differ, _mm_setzero_si128())) & 0xFF) != 0xFF)
