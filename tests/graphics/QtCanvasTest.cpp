@@ -685,6 +685,26 @@ TEST(CanvasLimitsTest, ExtremeBoxesAreSafe)
 }
 
 // Spans written straight into an image give the same pixels as QPainter's own fills.
+// A painter clipped to nothing paints nothing, through the image's rows as through QPainter.
+TEST(DirectWriteTest, EmptyClipPaintsNothing)
+{
+    QImage Image(20, 20, QImage::Format_RGB32);
+    Image.fill(Qt::white);
+    {
+        QPainter Painter(&Image);
+        Painter.setClipRegion(QRegion());
+        TQtCanvas Canvas(Painter, Image.rect());
+        SetInks(Canvas, psInsideFrame, 2, bsSolid);
+        Canvas.FillRect({0, 0, 20, 20});
+        Canvas.Ellipse(0, 0, 20, 20);
+        const TPoint Points[] = {{0, 0}, {20, 0}, {10, 20}};
+        Canvas.Polygon(Points);
+    }
+    QImage White(20, 20, QImage::Format_RGB32);
+    White.fill(Qt::white);
+    EXPECT_EQ(Chart(Image), Chart(White));
+}
+
 TEST(DirectWriteTest, MatchesQPainter)
 {
     const TDraw Figures = [](TCanvas &Canvas) {

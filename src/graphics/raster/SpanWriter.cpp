@@ -212,17 +212,19 @@ QImage *DirectImage(QPainter &Painter, QRect &Allowed)
     if (!IsOpaque32(Image->format()))
         return nullptr;
     Allowed = Image->rect();
-    // The painter's own clip and the system clip (a widget's exposed area), in device pixels.
-    const QRegion Clips[] = {
-        Painter.hasClipping() ? Painter.deviceTransform().map(Painter.clipRegion()) : QRegion(),
-        Painter.paintEngine()->systemClip()};
-    for (const QRegion &Region : Clips) {
-        if (Region.isEmpty())
-            continue;
-        if (Region.rectCount() != 1)
+    // The painter's own clip, which allows nothing when it is empty, and the system clip (a
+    // widget's exposed area), which is not there when it is empty; in device pixels.
+    if (Painter.hasClipping()) {
+        const QRegion Own = Painter.deviceTransform().map(Painter.clipRegion());
+        if (Own.rectCount() > 1)
             return nullptr;
-        Allowed &= Region.boundingRect();
+        Allowed &= Own.boundingRect();
     }
+    const QRegion System = Painter.paintEngine()->systemClip();
+    if (System.rectCount() > 1)
+        return nullptr;
+    if (!System.isEmpty())
+        Allowed &= System.boundingRect();
     return Image;
 }
 
