@@ -11,10 +11,13 @@
 
 // Solid figures for the rows of a 32-bit image, held back and then put down together row by
 // row, each pixel written once: on every row the figures are taken from the last one added to
-// the first, and each writes only what no later figure covers. The image ends up exactly as if
-// every figure had been painted over the ones before it as it came. A row on which no figure
-// changes its columns is copied from the row above, and when every figure is the same upside
-// down about one middle line, the lower half is copied from the upper one.
+// the first, and each writes only what no later figure covers. Round figures each inside the
+// one added before, as the bands of a round gradient are, are written from the outermost in
+// instead, each around the next, short pieces eight pixels at a time that the figures inside
+// write over. The image ends up exactly as if every figure had been painted over the ones
+// before it as it came. A row on which no figure changes its columns is copied from the row
+// above, and when every figure is the same upside down about one middle line, the lower half is
+// copied from the upper one.
 //
 // Figures are held until Flush, or until MaxFigures of them are held; the storage is made at
 // the first figure and has a fixed size.
