@@ -1,0 +1,404 @@
+#include "QuickGradient.h"
+
+#include "GradientPainter.h"
+#include "QtCanvas.h"
+
+#include <QGuiApplication>
+#include <QMetaEnum>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGSimpleTextureNode>
+#include <QtQml/qqmlinfo.h>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Beyond this many device pixels a side, an image is larger than the textures most graphics
+// hardware takes, and a mistaken size would ask for gigabytes; such an item draws nothing.
+constexpr int MaxDeviceSide = 16384;
+
+// The device pixels of a side Ratio times as long, rounded to the nearest pixel, halves up, as
+// the widget sizes its picture and the canvas rounds the far edges of what it maps.
+int DeviceSide(int Side, qreal Ratio)
+{
+    return static_cast<int>(std::floor(Side * Ratio + 0.5));
+}
+
+// The widget's largest side (Qt's largest widget size).
+constexpr int MaxLogicalSide = (1 << 24) - 1;
+
+// Qt Quick sizes are real numbers; the widget's are whole logical pixels.
+int LogicalSide(qreal Side)
+{
+    return Side > 0 ? static_cast<int>(std::min<qreal>(std::round(Side), MaxLogicalSide)) : 0;
+}
+
+TSystemColorName SystemNameOf(TColor Color)
+{
+    if (!Color.IsSystem() || Color.SystemIndex() >= SystemColorCount)
+        return Orvel::clNone;
+    return static_cast<TSystemColorName>(Color.SystemIndex());
+}
+
+// Copies the colour groups of a Qt Quick palette (a QQuickPalette, reached through its
+// properties: its class is not public) into Palette.
+void ReadQuickPalette(const QObject &Quick, QPalette &Palette)
+{
+    const QMetaEnum Roles = QMetaEnum::fromType<QPalette::ColorRole>();
+    const std::pair<const char *, QPalette::ColorGroup> Groups[] = {
+        {"active", QPalette::Active},
+        {"inactive", QPalette::Inactive},
+        {"disabled", QPalette::Disabled},
+    };
+    for (const auto &[GroupName, Group] : Groups) {
+        const auto *Colours = Quick.property(GroupName).value<QObject *>();
+        if (Colours == nullptr)
+            continue;
+        for (int I = 0; I < Roles.keyCount(); ++I) {
+            QByteArray Name = Roles.key(I);
+            Name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(Name[0])));
+            const QVariant Value = Colours->property(Name.constData());
+            if (Value.canConvert<QColor>())
+                Palette.setColor(Group, static_cast<QPalette::ColorRole>(Roles.value(I)),
+                                 Value.value<QColor>());
+        }
+    }
+}
+
+} // namespace
+
+TQuickGradient::TQuickGradient(QQuickItem *Parent) : QQuickItem(Parent)
+{
+    Orvel::RegisterColorMetaType();
+    setFlag(ItemHasContents);
+    setImplicitSize(65, 65);
+    connect(this, &QQuickItem::paletteChanged, this, &TQuickGradient::PaletteChanged);
+}
+
+TQuickGradient::~TQuickGradient() = default;
+
+QPalette TQuickGradient::SystemColors() const
+{
+    QPalette Palette = QGuiApplication::palette();
+    // Reading the item's palette makes Qt Quick create one for it (inheriting its parent's and
+    // the window's), so only a gradient that shows a system colour asks for it.
+    if (!F.Color1.IsSystem() && !F.Color2.IsSystem())
+        return Palette;
+    if (const auto *Quick = property("palette").value<QObject *>())
+        ReadQuickPalette(*Quick, Palette);
+    return Palette;
+}
+
+void TQuickGradient::PaletteChanged()
+{
+    const bool System1 = F.Color1.IsSystem();
+    const bool System2 = F.Color2.IsSystem();
+    if (!System1 && !System2)
+        return;
+    Repaint();
+    if (System1)
+        emit color1Changed();
+    if (System2)
+        emit color2Changed();
+}
+
+QColor TQuickGradient::color1() const
+{
+    return Orvel::ToQColor(Orvel::ColorToRGB(F.Color1, SystemColors()));
+}
+
+QColor TQuickGradient::color2() const
+{
+    return Orvel::ToQColor(Orvel::ColorToRGB(F.Color2, SystemColors()));
+}
+
+TQuickGradient::SystemColor TQuickGradient::color1System() const noexcept
+{
+    return static_cast<SystemColor>(SystemNameOf(F.Color1));
+}
+
+TQuickGradient::SystemColor TQuickGradient::color2System() const noexcept
+{
+    return static_cast<SystemColor>(SystemNameOf(F.Color2));
+}
+
+void TQuickGradient::Repaint()
+{
+    FStale = true;
+    // The picture is painted in the polish step, on this thread, where the palette may be read;
+    // the scene graph's synchronisation then only uploads it.
+    polish();
+}
+
+void TQuickGradient::SetColorProp(TColor &Field, TColor Value, void (TQuickGradient::*Changed)())
+{
+    if (Value == Field)
+        return;
+    Field = Value;
+    Repaint();
+    emit(this->*Changed)();
+}
+
+void TQuickGradient::SetBorderProp(std::int32_t &Field, int Value,
+                                   void (TQuickGradient::*Changed)())
+{
+    Value = std::max(Value, 0);
+    if (Value == Field)
+        return;
+    Field = Value;
+    Repaint();
+    emit(this->*Changed)();
+}
+
+void TQuickGradient::SetByteProp(std::uint8_t &Field, int Value, void (TQuickGradient::*Changed)())
+{
+    const auto Byte = static_cast<std::uint8_t>(std::clamp(Value, 0, 255));
+    if (Byte == Field)
+        return;
+    Field = Byte;
+    Repaint();
+    emit(this->*Changed)();
+}
+
+void TQuickGradient::setShape(Shape Value)
+{
+    if (Value < Rectangle || Value > Ellipse) {
+        qmlWarning(this) << "TGradient: " << int{Value}
+                         << " is not a shape; the shape stays as it is";
+        return;
+    }
+    if (Value == shape())
+        return;
+    F.Shape = static_cast<TGrdShapeType>(Value);
+    Repaint();
+    emit shapeChanged();
+}
+
+void TQuickGradient::setStyle(Style Value)
+{
+    if (Value < Radial || Value > BiLinear) {
+        qmlWarning(this) << "TGradient: " << int{Value}
+                         << " is not a style; the style stays as it is";
+        return;
+    }
+    if (Value == style())
+        return;
+    F.Style = static_cast<TGradientType>(Value);
+    // Round shapes are always drawn as rings, whatever the style.
+    if (IsStraightShape(F.Shape))
+        Repaint();
+    emit styleChanged();
+}
+
+void TQuickGradient::setAngle(int Value)
+{
+    if (Value < 0 || Value > MaxAngle || Value == F.Angle)
+        return;
+    F.Angle = static_cast<TGradientAngle>(Value);
+    if (IsStraightShape(F.Shape) && F.Style != gtRadial)
+        Repaint();
+    emit angleChanged();
+}
+
+void TQuickGradient::setColor1(const QColor &Value)
+{
+    SetColor1(TColor::FromQColor(Value));
+}
+
+void TQuickGradient::setColor2(const QColor &Value)
+{
+    SetColor2(TColor::FromQColor(Value));
+}
+
+void TQuickGradient::SetColor1(TColor Value)
+{
+    SetColorProp(F.Color1, Value, &TQuickGradient::color1Changed);
+}
+
+void TQuickGradient::SetColor2(TColor Value)
+{
+    SetColorProp(F.Color2, Value, &TQuickGradient::color2Changed);
+}
+
+namespace {
+
+// The colour that writing Name to a colour's system name stores, or nothing for a number that
+// names no system colour.
+std::optional<TColor> ColorOfSystemName(TColor Current, int Name, const QPalette &Palette)
+{
+    if (Name == Orvel::clNone)
+        return Current.IsSystem() ? Orvel::ColorToRGB(Current, Palette) : Current;
+    if (Name < Orvel::clNone || Name >= SystemColorCount)
+        return std::nullopt;
+    return Orvel::SystemColor(static_cast<std::uint8_t>(Name));
+}
+
+} // namespace
+
+void TQuickGradient::setColor1System(SystemColor Value)
+{
+    if (const auto Colour = ColorOfSystemName(F.Color1, Value, SystemColors()))
+        SetColor1(*Colour);
+    else
+        qmlWarning(this) << "TGradient: " << int{Value}
+                         << " is not a system colour; color1 stays as it is";
+}
+
+void TQuickGradient::setColor2System(SystemColor Value)
+{
+    if (const auto Colour = ColorOfSystemName(F.Color2, Value, SystemColors()))
+        SetColor2(*Colour);
+    else
+        qmlWarning(this) << "TGradient: " << int{Value}
+                         << " is not a system colour; color2 stays as it is";
+}
+
+void TQuickGradient::setBorder1(int Value)
+{
+    SetBorderProp(F.Border1, Value, &TQuickGradient::border1Changed);
+}
+
+void TQuickGradient::setBorder2(int Value)
+{
+    SetBorderProp(F.Border2, Value, &TQuickGradient::border2Changed);
+}
+
+void TQuickGradient::setPortionFactor(int Value)
+{
+    SetByteProp(F.PortionFactor, Value, &TQuickGradient::portionFactorChanged);
+}
+
+void TQuickGradient::setRoundFactor(int Value)
+{
+    SetByteProp(F.RoundFactor, Value, &TQuickGradient::roundFactorChanged);
+}
+
+void TQuickGradient::setPaletteLock(bool Value)
+{
+    if (Value == F.PaletteLock)
+        return;
+    F.PaletteLock = Value;
+    Repaint();
+    emit paletteLockChanged();
+}
+
+void TQuickGradient::setFillBackground(bool Value)
+{
+    if (Value == F.FillBackground)
+        return;
+    F.FillBackground = Value;
+    Repaint();
+    emit fillBackgroundChanged();
+}
+
+void TQuickGradient::geometryChange(const QRectF &NewGeometry, const QRectF &OldGeometry)
+{
+    QQuickItem::geometryChange(NewGeometry, OldGeometry);
+    // A move shows the same picture elsewhere; only a new size in whole pixels is a new one.
+    if (LogicalSide(NewGeometry.width()) != LogicalSide(OldGeometry.width()) ||
+        LogicalSide(NewGeometry.height()) != LogicalSide(OldGeometry.height()))
+        Repaint();
+}
+
+void TQuickGradient::itemChange(ItemChange Change, const ItemChangeData &Value)
+{
+    QQuickItem::itemChange(Change, Value);
+    if (Change == ItemDevicePixelRatioHasChanged)
+        Repaint();
+    else if (Change == ItemSceneChange && Value.window != nullptr) {
+        // A window of another ratio needs another picture; the texture belongs to the old
+        // window's scene graph and is made again from the picture in any case.
+        if (FImage.isNull() ||
+            FImage.devicePixelRatio() != Value.window->effectiveDevicePixelRatio())
+            Repaint();
+        FTextureStale = true;
+        update();
+    }
+}
+
+void TQuickGradient::updatePolish()
+{
+    if (!FStale || window() == nullptr)
+        return;
+    RenderImage(window()->effectiveDevicePixelRatio());
+    FStale = false;
+    FTextureStale = true;
+    update();
+}
+
+void TQuickGradient::RenderImage(qreal Ratio)
+{
+    const int Width = LogicalSide(width());
+    const int Height = LogicalSide(height());
+    const QSize Device(DeviceSide(Width, Ratio), DeviceSide(Height, Ratio));
+    if (Device.isEmpty()) {
+        FImage = QImage();
+        return;
+    }
+    if (Device.width() > MaxDeviceSide || Device.height() > MaxDeviceSide) {
+        if (!FImage.isNull() || FPaintCount == 0)
+            qmlWarning(this) << "TGradient: " << Device.width() << " x " << Device.height()
+                             << " device pixels is too large to draw (largest side "
+                             << MaxDeviceSide << ")";
+        FImage = QImage();
+        return;
+    }
+    // Only then does the picture cover every pixel; it needs no alpha channel and no clearing.
+    const bool Opaque = F.Shape == gsRectangle || F.FillBackground;
+    const QImage::Format Format =
+        Opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    if (FImage.size() != Device || FImage.format() != Format) {
+        FImage = QImage(Device, Format);
+        FImage.fill(Qt::transparent);
+    } else if (!Opaque) {
+        FImage.fill(Qt::transparent);
+    }
+    FImage.setDevicePixelRatio(Ratio);
+
+    const QPalette SystemPalette = SystemColors();
+    Orvel::HPALETTE Palette =
+        Orvel::Internal::CreateGradientPalette(F, Width, Height, SystemPalette);
+    {
+        QPainter Painter(&FImage);
+        // The image's own ratio already scales the painter.
+        TQtCanvas Canvas(Painter, QRect(0, 0, Width, Height));
+        Orvel::Internal::PaintGradient(Canvas, F, Width, Height, SystemPalette, Palette);
+    }
+    if (Palette != nullptr)
+        Orvel::DeleteObject(Palette);
+    ++FPaintCount;
+}
+
+QSGNode *TQuickGradient::updatePaintNode(QSGNode *OldNode, UpdatePaintNodeData *)
+{
+    auto *Node = static_cast<QSGSimpleTextureNode *>(OldNode);
+    if (FImage.isNull()) {
+        delete Node;
+        return nullptr;
+    }
+    if (Node == nullptr) {
+        Node = new QSGSimpleTextureNode;
+        Node->setOwnsTexture(true);
+        // Texels are device pixels: no filter may blend neighbouring bands.
+        Node->setFiltering(QSGTexture::Nearest);
+        FTextureStale = true;
+    }
+    if (FTextureStale) {
+        const auto Options = FImage.hasAlphaChannel() ? QQuickWindow::TextureHasAlphaChannel
+                                                      : QQuickWindow::TextureIsOpaque;
+        Node->setTexture(window()->createTextureFromImage(FImage, Options));
+        FTextureStale = false;
+    }
+    Node->setRect(QRectF(QPointF(0, 0), FImage.deviceIndependentSize()));
+    return Node;
+}
+
+void TQuickGradient::releaseResources()
+{
+    // The scene graph is going (the item leaves its window, or the window drops its graphics
+    // resources); the next node makes the texture again from the kept picture.
+    FTextureStale = true;
+}

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "GradientTypes.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPalette>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+// The gradient control as a Qt Quick item: the same settings, the same rules for values out of
+// range and the same pixels as the widget, painted by the widget's own painter into an image
+// that becomes the item's texture. The picture is painted again only when a setting, the size,
+// the device pixel ratio or (for system colours) the palette changes; any other frame shows the
+// texture as it is.
+//
+// QML spelling: lowerCamel properties, each with a change signal, and capitalised enumeration
+// values (TGradient.Circle, TGradient.BiLinear, TGradient.BtnFace). A number that names no
+// value of an enumeration is ignored, as the widget ignores it, with a warning on the QML
+// console.
+class TQuickGradient : public QQuickItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TGradient)
+    Q_PROPERTY(Shape shape READ shape WRITE setShape NOTIFY shapeChanged FINAL)
+    Q_PROPERTY(QColor color1 READ color1 WRITE setColor1 NOTIFY color1Changed FINAL)
+    Q_PROPERTY(
+        SystemColor color1System READ color1System WRITE setColor1System NOTIFY color1Changed FINAL)
+    Q_PROPERTY(QColor color2 READ color2 WRITE setColor2 NOTIFY color2Changed FINAL)
+    Q_PROPERTY(
+        SystemColor color2System READ color2System WRITE setColor2System NOTIFY color2Changed FINAL)
+    Q_PROPERTY(int border1 READ border1 WRITE setBorder1 NOTIFY border1Changed FINAL)
+    Q_PROPERTY(int border2 READ border2 WRITE setBorder2 NOTIFY border2Changed FINAL)
+    Q_PROPERTY(int portionFactor READ portionFactor WRITE setPortionFactor NOTIFY
+                   portionFactorChanged FINAL)
+    Q_PROPERTY(
+        int roundFactor READ roundFactor WRITE setRoundFactor NOTIFY roundFactorChanged FINAL)
+    Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY styleChanged FINAL)
+    Q_PROPERTY(int angle READ angle WRITE setAngle NOTIFY angleChanged FINAL)
+    Q_PROPERTY(
+        bool paletteLock READ paletteLock WRITE setPaletteLock NOTIFY paletteLockChanged FINAL)
+    Q_PROPERTY(bool fillBackground READ fillBackground WRITE setFillBackground NOTIFY
+                   fillBackgroundChanged FINAL)
+
+public:
+    // The values are the widget's, so that a setting converts by a cast.
+    enum Shape {
+        Rectangle = gsRectangle,
+        Square = gsSquare,
+        RoundRect = gsRoundRect,
+        RoundSquare = gsRoundSquare,
+        Circle = gsCircle,
+        Ellipse = gsEllipse,
+    };
+    Q_ENUM(Shape)
+
+    enum Style {
+        Radial = gtRadial,
+        Linear = gtLinear,
+        BiLinear = gtBiLinear,
+    };
+    Q_ENUM(Style)
+
+    // The system colours by their classic names without the prefix; the two whose classic
+    // names begin with a digit put it at the end (DkShadow3D, Light3D). None: a plain colour.
+    enum SystemColor {
+        None = Orvel::clNone,
+        ScrollBar = Orvel::clScrollBar,
+        Background = Orvel::clBackground,
+        ActiveCaption = Orvel::clActiveCaption,
+        InactiveCaption = Orvel::clInactiveCaption,
+        Menu = Orvel::clMenu,
+        Window = Orvel::clWindow,
+        WindowFrame = Orvel::clWindowFrame,
+        MenuText = Orvel::clMenuText,
+        WindowText = Orvel::clWindowText,
+        CaptionText = Orvel::clCaptionText,
+        ActiveBorder = Orvel::clActiveBorder,
+        InactiveBorder = Orvel::clInactiveBorder,
+        AppWorkSpace = Orvel::clAppWorkSpace,
+        Highlight = Orvel::clHighlight,
+        HighlightText = Orvel::clHighlightText,
+        BtnFace = Orvel::clBtnFace,
+        BtnShadow = Orvel::clBtnShadow,
+        GrayText = Orvel::clGrayText,
+        BtnText = Orvel::clBtnText,
+        InactiveCaptionText = Orvel::clInactiveCaptionText,
+        BtnHighlight = Orvel::clBtnHighlight,
+        DkShadow3D = Orvel::cl3DDkShadow,
+        Light3D = Orvel::cl3DLight,
+        InfoText = Orvel::clInfoText,
+        InfoBk = Orvel::clInfoBk,
+    };
+    Q_ENUM(SystemColor)
+
+    explicit TQuickGradient(QQuickItem *Parent = nullptr);
+    ~TQuickGradient() override;
+
+    // The settings as the widget keeps them.
+    [[nodiscard]] const TGradientProps &Props() const noexcept { return F; }
+
+    [[nodiscard]] Shape shape() const noexcept { return static_cast<Shape>(F.Shape); }
+    // A system colour reads as its current colour in the item's palette.
+    [[nodiscard]] QColor color1() const;
+    [[nodiscard]] QColor color2() const;
+    [[nodiscard]] SystemColor color1System() const noexcept;
+    [[nodiscard]] SystemColor color2System() const noexcept;
+    [[nodiscard]] int border1() const noexcept { return F.Border1; }
+    [[nodiscard]] int border2() const noexcept { return F.Border2; }
+    [[nodiscard]] int portionFactor() const noexcept { return F.PortionFactor; }
+    [[nodiscard]] int roundFactor() const noexcept { return F.RoundFactor; }
+    [[nodiscard]] Style style() const noexcept { return static_cast<Style>(F.Style); }
+    [[nodiscard]] int angle() const noexcept { return F.Angle; }
+    [[nodiscard]] bool paletteLock() const noexcept { return F.PaletteLock; }
+    [[nodiscard]] bool fillBackground() const noexcept { return F.FillBackground; }
+
+    void setShape(Shape Value);
+    // The colour's red, green and blue; its alpha channel is dropped, as the widget drops it.
+    void setColor1(const QColor &Value);
+    void setColor2(const QColor &Value);
+    // A name makes the colour that system colour; None turns a system colour into its current
+    // colour and leaves a plain one alone.
+    void setColor1System(SystemColor Value);
+    void setColor2System(SystemColor Value);
+    void setBorder1(int Value);
+    void setBorder2(int Value);
+    void setPortionFactor(int Value);
+    void setRoundFactor(int Value);
+    void setStyle(Style Value);
+    void setAngle(int Value);
+    void setPaletteLock(bool Value);
+    void setFillBackground(bool Value);
+
+    // The colours as the widget stores them, system colours included.
+    [[nodiscard]] TColor Color1() const noexcept { return F.Color1; }
+    [[nodiscard]] TColor Color2() const noexcept { return F.Color2; }
+    void SetColor1(TColor Value);
+    void SetColor2(TColor Value);
+
+    // How many times the picture has been painted, for tests and benchmarks that check it is
+    // painted once per change and not once per frame.
+    [[nodiscard]] int PaintCount() const noexcept { return FPaintCount; }
+
+    // The palette that system colours are read from: the item's own where Qt Quick gives it one
+    // (set on the item, a parent or the window), else the application's.
+    [[nodiscard]] QPalette SystemColors() const;
+
+signals:
+    // Each is emitted once for every change of its setting, never for a write that leaves it as
+    // it was; color1Changed and color2Changed also when the palette changes a system colour.
+    void shapeChanged();
+    void color1Changed();
+    void color2Changed();
+    void border1Changed();
+    void border2Changed();
+    void portionFactorChanged();
+    void roundFactorChanged();
+    void styleChanged();
+    void angleChanged();
+    void paletteLockChanged();
+    void fillBackgroundChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *OldNode, UpdatePaintNodeData *Data) override;
+    void geometryChange(const QRectF &NewGeometry, const QRectF &OldGeometry) override;
+    void itemChange(ItemChange Change, const ItemChangeData &Value) override;
+    void updatePolish() override;
+    void releaseResources() override;
+
+private:
+    void Repaint();
+    void PaletteChanged();
+    void RenderImage(qreal Ratio);
+    void SetColorProp(TColor &Field, TColor Value, void (TQuickGradient::*Changed)());
+    void SetBorderProp(std::int32_t &Field, int Value, void (TQuickGradient::*Changed)());
+    void SetByteProp(std::uint8_t &Field, int Value, void (TQuickGradient::*Changed)());
+
+    TGradientProps F;
+    // The picture in device pixels, kept so that a new scene graph (another window, a
+    // released one) gets it back without painting it again.
+    QImage FImage;
+    bool FStale = true;
+    bool FTextureStale = true;
+    int FPaintCount = 0;
+};

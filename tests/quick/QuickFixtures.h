@@ -1,0 +1,93 @@
+#pragma once
+
+#include "GradientFixtures.h"
+#include "QuickGradient.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QQuickWindow>
+#include <QStringList>
+#include <memory>
+
+inline constexpr QRgb Backdrop = qRgb(1, 2, 3);
+
+// The item with the given settings, written through its own writers.
+inline void ConfigureItem(TQuickGradient &Item, const TGradientProps &P, int Width, int Height)
+{
+    Item.setSize(QSizeF(Width, Height));
+    Item.setShape(static_cast<TQuickGradient::Shape>(P.Shape));
+    Item.SetColor1(P.Color1);
+    Item.SetColor2(P.Color2);
+    Item.setBorder1(P.Border1);
+    Item.setBorder2(P.Border2);
+    Item.setPortionFactor(P.PortionFactor);
+    Item.setRoundFactor(P.RoundFactor);
+    Item.setStyle(static_cast<TQuickGradient::Style>(P.Style));
+    Item.setAngle(P.Angle);
+    Item.setPaletteLock(P.PaletteLock);
+    Item.setFillBackground(P.FillBackground);
+}
+
+// A shown window of Qt Quick's software renderer, on the backdrop colour, to hold items.
+class TQuickScene {
+public:
+    explicit TQuickScene(QSize Size = {160, 120})
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        Window = std::make_unique<QQuickWindow>();
+        Window->setColor(QColor(Backdrop));
+        Window->resize(Size);
+        Window->show();
+    }
+
+    TQuickGradient *Add(QPoint Place)
+    {
+        auto *Item = new TQuickGradient(Window->contentItem());
+        Item->setPosition(Place);
+        return Item;
+    }
+
+    // What the window shows, in device pixels (the image's ratio reset to 1).
+    QImage Grab()
+    {
+        QImage Shot = Window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        Shot.setDevicePixelRatio(1);
+        return Shot;
+    }
+
+    [[nodiscard]] qreal Ratio() const { return Window->effectiveDevicePixelRatio(); }
+
+    std::unique_ptr<QQuickWindow> Window;
+};
+
+// A QML engine that finds the module Orvel and keeps the warnings it reports.
+class TQmlHost {
+public:
+    TQmlHost()
+    {
+        Engine.addImportPath(QStringLiteral(ORVEL_QML_BUILD_DIR));
+        Engine.setOutputWarningsToStandardError(false);
+        QObject::connect(&Engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &List) {
+            for (const QQmlError &Error : List)
+                Warnings << Error.toString();
+        });
+    }
+
+    // The object a component of this text makes, or nullptr with the component's errors in
+    // Errors.
+    std::unique_ptr<QObject> Create(const QByteArray &Text)
+    {
+        QQmlComponent Component(&Engine);
+        Component.setData(Text, QUrl(QStringLiteral("file:///inline.qml")));
+        std::unique_ptr<QObject> Object(Component.create());
+        Errors.clear();
+        for (const QQmlError &Error : Component.errors())
+            Errors << Error.toString();
+        return Object;
+    }
+
+    QQmlEngine Engine;
+    QStringList Warnings;
+    QStringList Errors;
+};
