@@ -20,7 +20,8 @@ if [ "$1" = "--source" ]; then
     shared=OFF
     [ "$kind" = shared ] && shared=ON
     cmake -S "$2" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared \
-        -DORVEL_BUILD_TESTS=OFF -DORVEL_BUILD_BENCH=OFF -DORVEL_BUILD_DESIGNER=OFF >/dev/null
+        -DORVEL_BUILD_TESTS=OFF -DORVEL_BUILD_BENCH=OFF -DORVEL_BUILD_DESIGNER=OFF \
+        -DORVEL_BUILD_QUICK=OFF >/dev/null
     cmake --build "$build_dir" --target OrvelGradient -j"$(nproc)" >/dev/null
 else
     build_dir=$1
@@ -73,3 +74,13 @@ if [ "$kind" = shared ]; then
         fail "the application does not load libOrvelGradient.so.1"
 fi
 QT_QPA_PLATFORM=offscreen "$work/consumer/consumer"
+
+# The QML module, when this build made it: Qt's qml tool loads it from the prefix through its
+# plug-in, as any QML program would.
+qmldir=$(find "$prefix" -path '*/qml/Orvel/qmldir' | head -n 1)
+if [ -n "$qmldir" ]; then
+    qml_tool=$(command -v qml6 || echo /usr/lib/qt6/bin/qml)
+    QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
+        "$qml_tool" -I "$(dirname "$(dirname "$qmldir")")" "$here/consumer/Uses.qml" ||
+        fail "the installed QML module did not load"
+fi
