@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's pictures again, rendered off screen so that they do not depend on the
-# display: the demonstration window (docs/kestrova.png) and the Gradient Designer
-# (docs/gradient-designer.png). Builds in out/demo, as scripts/run-demo.sh does.
+# display: the demonstration window (docs/kestrova.png), the Gradient Designer
+# (docs/gradient-designer.png) and the QML example (docs/quick-gallery.png, with Qt Quick's
+# software renderer; its turning gradient is caught at whatever angle it has reached). Builds in out/demo, as scripts/run-demo.sh does.
 #   ORVEL_PICTURES_BUILD=dir scripts/make-pictures.sh   uses the configured build in dir instead
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,9 +13,10 @@ if [ -z "${ORVEL_PICTURES_BUILD:-}" ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEL_BUILD_TESTS=OFF \
         -DORVEL_BUILD_BENCH=OFF
 fi
-cmake --build "$build" -j"$(nproc)" --target kestrova graddesign_picture
+cmake --build "$build" -j"$(nproc)" --target kestrova graddesign_picture orvel-quick-gallery
 
 export QT_QPA_PLATFORM=offscreen
 mkdir -p docs
 "$build/src/demo/kestrova" --screenshot docs/kestrova.png
 "$build/tools/graddesign_picture" docs/gradient-designer.png
+QT_QUICK_BACKEND=software "$build/src/quick/example/orvel-quick-gallery" --grab docs/quick-gallery.png
