@@ -354,9 +354,10 @@ TColor ColorOfSystemName(TColor Current, TSystemColorName Name)
 {
     if (Name == Orvel::clNone)
         return Current.IsSystem() ? Orvel::ColorToRGB(Current) : Current;
-    if (Name < Orvel::clNone || Name >= SystemColorCount)
+    const int Index = static_cast<int>(Name);
+    if (Index < 0 || Index >= SystemColorCount)
         return Current;
-    return Orvel::SystemColor(static_cast<std::uint8_t>(Name));
+    return Orvel::SystemColor(static_cast<std::uint8_t>(Index));
 }
 
 } // namespace
