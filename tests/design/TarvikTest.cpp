@@ -367,7 +367,7 @@ TEST_F(TarvikTest, WidgetBoxAndPropertyEditorSayWhatTheControlAndEachPropertyDo)
 // a property at its default value or was modified before.
 TEST_F(TarvikTest, TheFormIsModifiedOnlyByAVerbThatChangesSomething)
 {
-    enum TBefore { Clean, DefaultSaved, Modified };
+    enum TBefore { Clean, DefaultSaved, Modified, SystemColour };
     const struct {
         const char *Name;
         TBefore Before;
@@ -403,6 +403,15 @@ TEST_F(TarvikTest, TheFormIsModifiedOnlyByAVerbThatChangesSomething)
              Click(Modal, "OkBtn");
          },
          false},
+        {"ok with no change on a system colour", SystemColour,
+         [](QWidget *Modal) { Click(Modal, "OkBtn"); }, false},
+        {"cancel after preview on a system colour", SystemColour,
+         [](QWidget *Modal) {
+             EditAllSeven(Modal);
+             Click(Modal, "SwapBtn");
+             Click(Modal, "CancelBtn");
+         },
+         false},
         {"cancel after preview, default saved", DefaultSaved,
          [](QWidget *Modal) {
              EditAllSeven(Modal);
@@ -425,7 +434,9 @@ TEST_F(TarvikTest, TheFormIsModifiedOnlyByAVerbThatChangesSomething)
     for (const auto &Case : Cases) {
         SCOPED_TRACE(Case.Name);
         NewForm();
-        if (Case.Before != Clean)
+        if (Case.Before == SystemColour)
+            Form->cursor()->setWidgetProperty(Gradient, "Color2System", "clBtnShadow");
+        else if (Case.Before != Clean)
             Form->cursor()->setWidgetProperty(Gradient, "PortionFactor", 50);
         if (Case.Before != Modified)
             Form->setDirty(false);
