@@ -89,6 +89,14 @@ TColor ComposeColor(const TTrackBar *R, const TTrackBar *G, const TTrackBar *B)
                            static_cast<std::uint8_t>(B->Position()));
 }
 
+// The dialog edits channels. Channels that still are those of the saved system colour give that
+// system colour back, so that OK with nothing changed, or a preview that leaves the channels as
+// they were loaded, keeps a colour that follows the palette instead of freezing its current value.
+TColor KeepingSystemColor(TColor Composed, TColor Saved)
+{
+    return Saved.IsSystem() && Composed == Orvel::ColorToRGB(Saved) ? Saved : Composed;
+}
+
 } // namespace
 
 TDesignForm::TDesignForm(QWidget *AOwner) : TForm(AOwner), FUi(std::make_unique<Ui::DesignForm>())
@@ -173,12 +181,14 @@ void TDesignForm::UpdateDesigner()
 
 TColor TDesignForm::GetDesignerColor1() const
 {
-    return ComposeColor(FUi->R1Track, FUi->G1Track, FUi->B1Track);
+    return KeepingSystemColor(ComposeColor(FUi->R1Track, FUi->G1Track, FUi->B1Track),
+                              FBuffer.Color1);
 }
 
 TColor TDesignForm::GetDesignerColor2() const
 {
-    return ComposeColor(FUi->R2Track, FUi->G2Track, FUi->B2Track);
+    return KeepingSystemColor(ComposeColor(FUi->R2Track, FUi->G2Track, FUi->B2Track),
+                              FBuffer.Color2);
 }
 
 bool TDesignForm::CanPreview() const

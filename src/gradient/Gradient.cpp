@@ -142,9 +142,10 @@ TColor ColorOfSystemName(TColor Current, TSystemColorName Name, const QPalette &
 {
     if (Name == Orvel::clNone)
         return Current.IsSystem() ? Orvel::ColorToRGB(Current, Palette) : Current;
-    if (Name < Orvel::clNone || Name >= SystemColorCount)
+    const int Index = static_cast<int>(Name);
+    if (Index < 0 || Index >= SystemColorCount)
         return Current;
-    return Orvel::SystemColor(static_cast<std::uint8_t>(Name));
+    return Orvel::SystemColor(static_cast<std::uint8_t>(Index));
 }
 
 } // namespace

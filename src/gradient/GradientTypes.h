@@ -31,7 +31,11 @@ Q_ENUM_NS(TGradientType)
 // The system colours by their classic names, for picking one by name in a form designer;
 // clNone stands for a colour that is not a system colour. The values are the system colour
 // indices.
-enum TSystemColorName : int {
+//
+// The global clBtnFace is a colour; Orvel::clBtnFace is only its name. The enumeration is scoped
+// so that a name converts to neither a TColor nor an integer: SetColor1(Orvel::clBtnFace) does
+// not compile, where a plain enumeration would store the index 15 as a dark red.
+enum class TSystemColorName : int {
     clNone = -1,
     clScrollBar,
     clBackground,
@@ -60,7 +64,11 @@ enum TSystemColorName : int {
     clInfoBk,
 };
 Q_ENUM_NS(TSystemColorName)
-static_assert(clInfoBk + 1 == SystemColorCount);
+// Qt Designer saves a name as "Orvel::clBtnFace" and uic copies that text into the code it
+// generates (setColor2System(Orvel::clBtnFace)), so the names are also visible in the namespace,
+// still of the scoped type.
+using enum TSystemColorName;
+static_assert(static_cast<int>(clInfoBk) + 1 == SystemColorCount);
 
 } // namespace Orvel
 

@@ -229,9 +229,10 @@ namespace {
 // names no system colour.
 std::optional<TColor> ColorOfSystemName(TColor Current, int Name, const QPalette &Palette)
 {
-    if (Name == Orvel::clNone)
+    constexpr int NoName = static_cast<int>(Orvel::clNone);
+    if (Name == NoName)
         return Current.IsSystem() ? Orvel::ColorToRGB(Current, Palette) : Current;
-    if (Name < Orvel::clNone || Name >= SystemColorCount)
+    if (Name < NoName || Name >= SystemColorCount)
         return std::nullopt;
     return Orvel::SystemColor(static_cast<std::uint8_t>(Name));
 }

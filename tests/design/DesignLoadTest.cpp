@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 TEST_F(DesignFormTest, CaptionNamesTheControl)
 {
@@ -58,11 +59,18 @@ TEST_F(DesignFormTest, SystemColourIsShownResolvedAndRestoredByCancel)
     Bind();
     EXPECT_EQ(Ctl<TShape>("Color1Shape")->BrushColor(), clBtnFace);
     EXPECT_EQ(Ctl<TTrackBar>("R1Track")->Position(), Rgb.Red());
-    EXPECT_EQ(Gradient.Color1(), Rgb); // loading moved a track bar while previewing
-    Form->FromBufToGrad();
+    // Loading moved the track bars while previewing, to the channels of the system colour,
+    // which stays the system colour, also on OK.
     EXPECT_EQ(Gradient.Color1(), clBtnFace);
     Form->FromDsgnToGrad();
-    EXPECT_EQ(Gradient.Color1(), Rgb);
+    EXPECT_EQ(Gradient.Color1(), clBtnFace);
+    // Another channel is a colour of its own; Cancel brings the system colour back.
+    QTest::keyClick(Ctl<TTrackBar>("G1Track"), Qt::Key_Home);
+    EXPECT_FALSE(Gradient.Color1().IsSystem());
+    Form->FromDsgnToGrad();
+    EXPECT_FALSE(Gradient.Color1().IsSystem());
+    Form->FromBufToGrad();
+    EXPECT_EQ(Gradient.Color1(), clBtnFace);
     EXPECT_TRUE(Designer->UpToDate());
 }
 

@@ -3,19 +3,29 @@
 
 #include "Colors.h"
 #include "DesignerHost.h"
+#include "ModalDriver.h"
 
+#include <QAction>
 #include <QBuffer>
+#include <QColorDialog>
 #include <QDesignerFormWindowCursorInterface>
+#include <QDesignerPropertyEditorInterface>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QUiLoader>
 #include <QUndoStack>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
 class DesignerColorTest : public DesignerHostSuite {
-protected:
+public:
     void SetUp() override
     {
         Form = Host->NewForm();
@@ -81,8 +91,8 @@ TEST_F(DesignerColorTest, SheetShowsColoursAsQColorAndAPickedColourLandsInItsCha
 }
 
 // A system colour, set by name, from code or by an old form, is saved by name and comes back as
-// the same system colour in Designer and through QUiLoader; picking a colour ends it, and undoing
-// the pick brings the system colour back, not its value at the time.
+// the same system colour in Designer and through QUiLoader. While named, the colour takes no
+// command: clNone ends the system colour, and undoing it brings the system colour back.
 TEST_F(DesignerColorTest, SystemColourIsSavedByNameAndSurvivesReload)
 {
     Write("Color1System", QStringLiteral("clBtnFace"));
@@ -111,12 +121,165 @@ TEST_F(DesignerColorTest, SystemColourIsSavedByNameAndSurvivesReload)
     EXPECT_EQ(ColorOf(AtRunTime, "Color1"), clBtnFace);
     EXPECT_EQ(ColorOf(AtRunTime, "Color2"), clInfoBk);
 
+    QUndoStack *History = Form->commandHistory();
+    const int Commands = History->count();
+    Write("Color1", QColor(0, 255, 0));
+    EXPECT_EQ(History->count(), Commands);
+    EXPECT_EQ(ColorOf(Widget, "Color1"), clBtnFace);
+
+    Write("Color1System", QStringLiteral("clNone"));
     Write("Color1", QColor(0, 255, 0));
     EXPECT_EQ(ColorOf(Widget, "Color1"), clLime);
     EXPECT_FALSE(Form->contents().contains(QStringLiteral("Orvel::clBtnFace")));
-    Form->commandHistory()->undo();
+    History->undo();
+    History->undo();
     EXPECT_EQ(ColorOf(Widget, "Color1"), clBtnFace);
     EXPECT_EQ(Form->contents(), Saved);
+}
+
+// The application's palette changed, for as long as the object lives.
+class TPaletteChange {
+public:
+    explicit TPaletteChange(const QColor &Button) : FSaved(QGuiApplication::palette())
+    {
+        QGuiApplication::setPalette(QPalette(Button));
+    }
+    ~TPaletteChange() { QGuiApplication::setPalette(FSaved); }
+    TPaletteChange(const TPaletteChange &) = delete;
+    TPaletteChange &operator=(const TPaletteChange &) = delete;
+
+private:
+    QPalette FSaved;
+};
+
+// The row of the property editor that shows the property, with the editor showing Object.
+QTreeWidgetItem *EditorRow(QDesignerFormEditorInterface *Core, QObject *Object, const char *Name)
+{
+    Core->propertyEditor()->setObject(Object);
+    for (auto *Tree : Core->propertyEditor()->findChildren<QTreeWidget *>()) {
+        const auto Found =
+            Tree->findItems(QString::fromLatin1(Name), Qt::MatchExactly | Qt::MatchRecursive);
+        if (!Found.isEmpty())
+            return Found.first();
+    }
+    return nullptr;
+}
+
+// Qt's colour dialog, opened from the property editor's row and closed with OK, changes nothing.
+// A named colour cannot be opened at all: its row is greyed while the name is set, and shows the
+// system colour's current value as Designer shows every colour.
+TEST_F(DesignerColorTest, ColourDialogOkWithoutAChangeKeepsTheColour)
+{
+    QUndoStack *History = Form->commandHistory();
+    const int Commands = History->count();
+    QTreeWidgetItem *Row = EditorRow(Host->Core(), Widget, "Color1");
+    ASSERT_NE(Row, nullptr);
+    EXPECT_EQ(Row->text(1), QStringLiteral("[0, 0, 255] (255)"));
+    ASSERT_TRUE(Row->flags().testFlag(Qt::ItemIsEnabled));
+    QTreeWidget *Tree = Row->treeWidget();
+    Tree->window()->show();
+    Tree->setCurrentItem(Row, 1);
+    Tree->editItem(Row, 1);
+    // The row's editor: a swatch, the text and the dialog's button "...", beside a reset button.
+    QToolButton *DialogButton = nullptr;
+    for (auto *Button : Tree->viewport()->findChildren<QToolButton *>())
+        if (Button->text() == QStringLiteral("..."))
+            DialogButton = Button;
+    ASSERT_NE(DialogButton, nullptr);
+    TModalDriver Driver([](QWidget *Dialog) {
+        EXPECT_NE(qobject_cast<QColorDialog *>(Dialog), nullptr);
+        QTest::keyClick(Dialog, Qt::Key_Return);
+    });
+    DialogButton->click();
+    EXPECT_TRUE(Driver.Ran());
+    EXPECT_EQ(History->count(), Commands);
+    EXPECT_EQ(ColorOf(Widget, "Color1"), clBlue);
+
+    Write("Color1System", QStringLiteral("clBtnFace"));
+    const TPaletteChange Palette(QColor(10, 120, 200));
+    Row = EditorRow(Host->Core(), Widget, "Color1");
+    ASSERT_NE(Row, nullptr);
+    EXPECT_FALSE(Row->flags().testFlag(Qt::ItemIsEnabled));
+    EXPECT_EQ(Row->text(1), QStringLiteral("[10, 120, 200] (255)"));
+    // The shown colour coming back by another path than Designer's commands leaves it too.
+    QDesignerPropertySheetExtension *Sheet = Host->Sheet(Widget);
+    const int Index = Sheet->indexOf(QStringLiteral("Color1"));
+    Sheet->setProperty(Index, Sheet->property(Index));
+    EXPECT_EQ(ColorOf(Widget, "Color1"), clBtnFace);
+
+    Write("Color1System", QStringLiteral("clNone"));
+    Row = EditorRow(Host->Core(), Widget, "Color1");
+    EXPECT_TRUE(Row->flags().testFlag(Qt::ItemIsEnabled));
+    Host->Core()->propertyEditor()->setObject(nullptr);
+}
+
+// Undo after the palette changed brings back the system colour, not its value at the time of
+// the change, whichever way the colour became a colour of its own; redo makes it that colour
+// again.
+TEST_F(DesignerColorTest, UndoAfterAPaletteChangeBringsTheSystemColourBack)
+{
+    const struct {
+        const char *Name;
+        std::function<void()> Edit;
+    } Cases[] = {{"clNone, then a colour in the property editor",
+                  [this] {
+                      Write("Color1System", QStringLiteral("clNone"));
+                      Write("Color1", QColor(0, 255, 0));
+                  }},
+                 {"clNone alone", [this] { Write("Color1System", QStringLiteral("clNone")); }},
+                 {"the Gradient Designer's OK", [this] {
+                      TModalDriver Driver([](QWidget *Modal) {
+                          QTest::keyClick(Modal->findChild<QWidget *>(QStringLiteral("G1Track")),
+                                          Qt::Key_End);
+                          QTest::mouseClick(Modal->findChild<QWidget *>(QStringLiteral("OkBtn")),
+                                            Qt::LeftButton);
+                      });
+                      Host->TaskMenu(Widget)->taskActions().at(0)->trigger();
+                      EXPECT_TRUE(Driver.Ran());
+                      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                  }}};
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TearDown();
+        SetUp();
+        Write("Color1System", QStringLiteral("clBtnFace"));
+        // Saved, so that Designer merges no later change of the name into this one.
+        const QString Saved = Form->contents();
+        Form->setDirty(false);
+        QUndoStack *History = Form->commandHistory();
+        const int Index = History->index();
+        Case.Edit();
+        const TColor Edited = ColorOf(Widget, "Color1");
+        const QString EditedForm = Form->contents();
+        ASSERT_FALSE(Edited.IsSystem());
+        const TPaletteChange Palette(QColor(10, 120, 200));
+        while (History->index() > Index)
+            History->undo();
+        EXPECT_EQ(ColorOf(Widget, "Color1"), clBtnFace);
+        EXPECT_EQ(Form->contents(), Saved);
+        while (History->canRedo())
+            History->redo();
+        EXPECT_EQ(ColorOf(Widget, "Color1"), Edited);
+        EXPECT_EQ(Form->contents(), EditedForm);
+    }
+}
+
+// A preview taken back leaves nothing behind, also not in what clNone gives back after a name:
+// the colour the control had before the name was picked.
+TEST_F(DesignerColorTest, CancelledPreviewLeavesTheColourBeforeTheName)
+{
+    Write("Color1", QColor(255, 0, 0));
+    Write("Color1System", QStringLiteral("clBtnFace"));
+    TModalDriver Driver([](QWidget *Modal) {
+        QTest::keyClick(Modal->findChild<QWidget *>(QStringLiteral("G1Track")), Qt::Key_End);
+        QTest::mouseClick(Modal->findChild<QWidget *>(QStringLiteral("CancelBtn")), Qt::LeftButton);
+    });
+    Host->TaskMenu(Widget)->taskActions().at(0)->trigger();
+    ASSERT_TRUE(Driver.Ran());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ColorOf(Widget, "Color1"), clBtnFace);
+    Write("Color1System", QStringLiteral("clNone"));
+    EXPECT_EQ(ColorOf(Widget, "Color1"), clRed);
 }
 
 // Qt's colour dialog gives colours of its HSV picker in the HSV model, whose sixteen-bit channels
@@ -152,6 +315,9 @@ TEST_F(DesignerColorTest, SavedFormCompilesToTypedCalls)
         ASSERT_TRUE(Match.hasMatch()) << Name << "\n" << Saved.toStdString();
         EXPECT_FALSE(Match.captured(1).contains(QStringLiteral("stdset"))) << Name;
     }
+    // The name as DesignedColours.ui holds it, whose uic code the gradient tests compile.
+    EXPECT_TRUE(Saved.contains(QStringLiteral("<enum>Orvel::clBtnShadow</enum>")))
+        << Saved.toStdString();
     // uic's code includes the header as an application that uses the installed control does.
     EXPECT_TRUE(Saved.contains(QStringLiteral("<header>orvel/Gradient.h</header>")))
         << Saved.toStdString();

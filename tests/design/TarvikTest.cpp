@@ -229,8 +229,7 @@ TEST_F(TarvikTest, CancelAfterPreviewLeavesTheControlAndTheSavedFormAsTheyWere)
     EXPECT_EQ(Form->contents(), Contents);
     EXPECT_EQ(Gradient->property("Angle").toInt(), 30);
     EXPECT_EQ(Gradient->property("Shape").toInt(), 0);
-    // The designer was told, as after every write.
-    EXPECT_TRUE(Form->isDirty());
+    EXPECT_FALSE(Form->isDirty());
 }
 
 TEST_F(TarvikTest, DoubleClickOpensTheGradientDesigner)
@@ -362,55 +361,99 @@ TEST_F(TarvikTest, WidgetBoxAndPropertyEditorSayWhatTheControlAndEachPropertyDo)
     EXPECT_TRUE(Tips.at("Border1").contains("0 or more"));
 }
 
-// A verb that ends with the control as it was leaves no step on the form's undo stack, also
-// when the form saved a property at its default value; the form is still told of the change.
-TEST_F(TarvikTest, AVerbThatEndsWithTheControlAsItWasLeavesNothingToUndo)
+// The form is modified only by a verb that changes something, and then by one step to undo: a
+// verb that ends with the control as it was leaves the undo stack and the form's modified state
+// as they were (Designer's title and Qt Creator's tab read that state), also when the form saved
+// a property at its default value or was modified before.
+TEST_F(TarvikTest, TheFormIsModifiedOnlyByAVerbThatChangesSomething)
 {
+    enum TBefore { Clean, DefaultSaved, Modified, SystemColour };
     const struct {
         const char *Name;
-        bool DefaultSaved; // PortionFactor saved at its default 50 before the verb
+        TBefore Before;
         TModalDriver::TAction Drive;
+        bool Changes;
     } Cases[] = {
-        {"cancel after preview", false,
+        {"cancel with no edit", Clean, [](QWidget *Modal) { Click(Modal, "CancelBtn"); }, false},
+        {"ok with no change", Clean, [](QWidget *Modal) { Click(Modal, "OkBtn"); }, false},
+        {"cancel after preview", Clean,
          [](QWidget *Modal) {
              EditAllSeven(Modal);
              Click(Modal, "CancelBtn");
-         }},
-        {"cancel with no edit", false, [](QWidget *Modal) { Click(Modal, "CancelBtn"); }},
-        {"closing after preview", false,
+         },
+         false},
+        {"closing after preview", Clean,
          [](QWidget *Modal) {
              EditAllSeven(Modal);
              QTest::keyClick(Modal, Qt::Key_Escape);
-         }},
-        {"ok with no change", false, [](QWidget *Modal) { Click(Modal, "OkBtn"); }},
-        {"ok after an edit taken back", false,
+         },
+         false},
+        {"ok after an edit taken back", Clean,
          [](QWidget *Modal) {
              Click(Modal, "CircleBtn");
              Click(Modal, "RectangleBtn");
              Click(Modal, "OkBtn");
-         }},
-        {"cancel after preview, default saved", true,
+         },
+         false},
+        {"preview switched off, then ok", Clean,
+         [](QWidget *Modal) {
+             Click(Modal, "CircleBtn");
+             Click(Modal, "PreviewBox");
+             Click(Modal, "RectangleBtn");
+             Click(Modal, "OkBtn");
+         },
+         false},
+        {"ok with no change on a system colour", SystemColour,
+         [](QWidget *Modal) { Click(Modal, "OkBtn"); }, false},
+        {"cancel after preview on a system colour", SystemColour,
+         [](QWidget *Modal) {
+             EditAllSeven(Modal);
+             Click(Modal, "SwapBtn");
+             Click(Modal, "CancelBtn");
+         },
+         false},
+        {"cancel after preview, default saved", DefaultSaved,
          [](QWidget *Modal) {
              EditAllSeven(Modal);
              Click(Modal, "CancelBtn");
-         }},
+         },
+         false},
+        {"cancel after preview, modified before", Modified,
+         [](QWidget *Modal) {
+             EditAllSeven(Modal);
+             Click(Modal, "CancelBtn");
+         },
+         false},
+        {"change and ok", Clean,
+         [](QWidget *Modal) {
+             EditAllSeven(Modal);
+             Click(Modal, "OkBtn");
+         },
+         true},
     };
     for (const auto &Case : Cases) {
         SCOPED_TRACE(Case.Name);
         NewForm();
-        if (Case.DefaultSaved)
+        if (Case.Before == SystemColour)
+            Form->cursor()->setWidgetProperty(Gradient, "Color2System", "clBtnShadow");
+        else if (Case.Before != Clean)
             Form->cursor()->setWidgetProperty(Gradient, "PortionFactor", 50);
-        Form->setDirty(false);
+        if (Case.Before != Modified)
+            Form->setDirty(false);
         const QString Contents = Form->contents();
         QUndoStack *History = Form->commandHistory();
         const int Count = History->count();
         const int Index = History->index();
         RunVerb(0, Case.Drive);
-        EXPECT_EQ(History->count(), Count);
-        EXPECT_EQ(History->index(), Index);
-        EXPECT_EQ(History->canUndo(), Case.DefaultSaved);
-        EXPECT_EQ(Form->contents(), Contents);
-        EXPECT_TRUE(Form->isDirty());
+        EXPECT_EQ(History->count(), Count + (Case.Changes ? 1 : 0));
+        EXPECT_EQ(History->index(), Index + (Case.Changes ? 1 : 0));
+        EXPECT_EQ(Form->contents() == Contents, !Case.Changes);
+        EXPECT_EQ(Form->isDirty(), Case.Changes || Case.Before == Modified);
+        if (Case.Changes) {
+            History->undo();
+            EXPECT_EQ(Form->contents(), Contents);
+            EXPECT_FALSE(Form->isDirty());
+        }
     }
 }
 

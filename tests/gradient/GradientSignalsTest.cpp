@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QVariant>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace {
 
@@ -56,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                    1, QVariant::fromValue(Orvel::clBtnFace)},
         TWriteCase{"Color1SystemSame", "Color1System", QVariant::fromValue(Orvel::clBtnFace),
                    QVariant::fromValue(Orvel::clBtnFace), 0, QVariant::fromValue(Orvel::clBtnFace)},
+        TWriteCase{"Color1SystemByQualifiedText", "Color1System", 0,
+                   QStringLiteral("Orvel::clInfoBk"), 1, QVariant::fromValue(Orvel::clInfoBk)},
         TWriteCase{"Color1SystemNoneOnPlain", "Color1System", QVariant::fromValue(Orvel::clNone),
                    QVariant::fromValue(Orvel::clNone), 0, QVariant::fromValue(Orvel::clNone)},
         TWriteCase{"Color2New", "Color2", 0, QColor(0, 255, 0), 1, QVariant::fromValue(clLime)},
@@ -71,6 +74,34 @@ INSTANTIATE_TEST_SUITE_P(
         TWriteCase{"PaletteLockNew", "PaletteLock", false, true, 1, true},
         TWriteCase{"FillBackgroundSame", "FillBackground", true, true, 0, true}),
     [](const auto &Info) { return std::string(Info.param.Title); });
+
+// A system colour's name is no colour: no TColor, integer or QVariant is made from it without a
+// cast, so the slip SetColor1(Orvel::clBtnFace) (the name where the colour clBtnFace was meant)
+// does not compile, while what uic writes for a saved form does.
+template <typename T>
+concept SetColor1Takes = requires(TGradient &Grad, T Value)
+{
+    Grad.SetColor1(Value);
+};
+template <typename T>
+concept QtSetColor1Takes = requires(TGradient &Grad, T Value)
+{
+    Grad.setColor1(Value);
+};
+template <typename T>
+concept SetColor2SystemTakes = requires(TGradient &Grad, T Value)
+{
+    Grad.setColor2System(Value);
+};
+
+static_assert(std::is_same_v<decltype(Orvel::clBtnFace), TSystemColorName>);
+static_assert(SetColor1Takes<TColor> && QtSetColor1Takes<TColor> && QtSetColor1Takes<QColor>);
+static_assert(!SetColor1Takes<TSystemColorName> && !QtSetColor1Takes<TSystemColorName>);
+static_assert(!std::is_convertible_v<TSystemColorName, TColor>);
+static_assert(!std::is_convertible_v<TSystemColorName, int>);
+static_assert(!std::is_convertible_v<TSystemColorName, QVariant>);
+static_assert(SetColor2SystemTakes<TSystemColorName>);
+static_assert(!SetColor2SystemTakes<TColor> && !SetColor2SystemTakes<int>);
 
 // A system colour written by name turns back into its current RGB value on clNone; the colour's
 // own signal tells both properties' observers.

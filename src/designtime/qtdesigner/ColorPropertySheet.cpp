@@ -10,7 +10,6 @@
 #include <QMetaProperty>
 #include <QSet>
 #include <QtDesigner/private/qdesigner_propertysheet_p.h>
-#include <cstdlib>
 
 namespace {
 
@@ -21,35 +20,10 @@ const QLatin1StringView CompanionSuffix("System");
     return Property.metaType() == QMetaType::fromType<TColor>();
 }
 
-// The property editor shows a system colour as its current colour. Designer's undo stack keeps
-// the value the sheet showed and writes it back on undo, so the shown QColor carries the system
-// colour's index + 1 in the sixteen-bit red channel's low bits, below what eight-bit channels,
-// names and saved forms hold. A colour picked in Qt's colour dialog has eight-bit channels and
-// no mark.
-constexpr int LargestMark = SystemColorCount;
-
-[[nodiscard]] QColor ShownColor(TColor Color)
+// A system colour with a name: the colours the companion property lists.
+[[nodiscard]] bool IsNamed(TColor Color)
 {
-    const QColor Current = Orvel::ToQColor(Color);
-    if (!Color.IsSystem() || Color.SystemIndex() >= SystemColorCount)
-        return Current;
-    const int Mark = Color.SystemIndex() + 1;
-    const QRgba64 Wide = Current.rgba64();
-    const int Red = Current.red() == 255 ? Wide.red() - Mark : Wide.red() + Mark;
-    return QColor::fromRgba64(static_cast<quint16>(Red), Wide.green(), Wide.blue());
-}
-
-// A marked colour that still shows its system colour's current value is that system colour;
-// anything else (a picked colour, a colour of another model) is the colour it shows.
-[[nodiscard]] TColor PickedColor(const QColor &Shown)
-{
-    const int Mark = std::abs(Shown.rgba64().red() - Shown.red() * 257);
-    if (Shown.spec() == QColor::Rgb && Mark >= 1 && Mark <= LargestMark) {
-        const TColor System = Orvel::SystemColor(static_cast<std::uint8_t>(Mark - 1));
-        if (Orvel::ToQRgb(System) == Shown.rgb())
-            return System;
-    }
-    return TColor::FromQColor(Shown);
+    return Color.IsSystem() && Color.SystemIndex() < SystemColorCount;
 }
 
 [[nodiscard]] bool HasColorProperty(const QObject *Object)
@@ -77,11 +51,24 @@ public:
         }
     }
 
+    // A system colour shows as its current colour; what it is, is its companion's name.
     [[nodiscard]] QVariant property(int Index) const override
     {
         if (!FCompanionOf.contains(Index))
             return QDesignerPropertySheet::property(Index);
-        return ShownColor(Stored(Index));
+        return Orvel::ToQColor(Stored(Index));
+    }
+
+    // While its companion names a system colour, the colour is greyed in the property editor and
+    // Designer makes no command for it. Designer's undo stack keeps the value the sheet showed, a
+    // plain colour, so a command on a named colour would undo to that colour and no longer follow
+    // the palette; and Qt's colour dialog gives back a plain colour even for OK without a change.
+    // The name alone changes such a colour, and undoing the name's change brings it back.
+    [[nodiscard]] bool isEnabled(int Index) const override
+    {
+        if (FCompanionOf.value(Index, -1) >= 0 && IsNamed(Stored(Index)))
+            return false;
+        return QDesignerPropertySheet::isEnabled(Index);
     }
 
     void setProperty(int Index, const QVariant &Value) override
@@ -102,7 +89,13 @@ public:
             const QColor Picked = Value.value<QColor>();
             if (!Picked.isValid())
                 return;
-            Color = PickedColor(Picked);
+            // Designer itself never writes a named colour (see isEnabled); the shown colour
+            // coming back unchanged from elsewhere leaves the system colour as it is.
+            const TColor Current = Stored(Index);
+            if (IsNamed(Current) && FCompanionOf.value(Index) >= 0 &&
+                Picked.rgb() == Orvel::ToQRgb(Current))
+                return;
+            Color = TColor::FromQColor(Picked);
         } else {
             QVariant Converted = Value;
             if (!Converted.convert(QMetaType::fromType<TColor>()))

@@ -15,22 +15,33 @@
 
 namespace {
 
-// Properties declared below QWidget: the ones the component's class publishes itself. A property
-// that shares its change signal with an earlier one is another view of the same value (a colour's
-// system colour name) and is recorded with it.
-std::vector<QMetaProperty> OwnProperties(const QMetaObject *Class)
+// A property the component's class publishes itself, with the properties that are other views
+// of the same value (a colour's system colour name): those share its change signal.
+struct TPublished {
+    QMetaProperty Property;
+    std::vector<QByteArray> Views;
+};
+
+// Properties declared below QWidget, each once, with its views.
+std::vector<TPublished> OwnProperties(const QMetaObject *Class)
 {
-    std::vector<QMetaProperty> Result;
+    std::vector<TPublished> Result;
     for (int Index = QWidget::staticMetaObject.propertyCount(); Index < Class->propertyCount();
          ++Index) {
         QMetaProperty Property = Class->property(Index);
-        const bool SameValue =
-            Property.hasNotifySignal() &&
-            std::any_of(Result.begin(), Result.end(), [&Property](const QMetaProperty &Earlier) {
-                return Earlier.notifySignalIndex() == Property.notifySignalIndex();
-            });
-        if (Property.isReadable() && Property.isWritable() && !SameValue)
-            Result.push_back(Property);
+        if (!Property.isReadable() || !Property.isWritable())
+            continue;
+        const auto Viewed = Property.hasNotifySignal()
+                                ? std::find_if(Result.begin(), Result.end(),
+                                               [&Property](const TPublished &Earlier) {
+                                                   return Earlier.Property.notifySignalIndex() ==
+                                                          Property.notifySignalIndex();
+                                               })
+                                : Result.end();
+        if (Viewed != Result.end())
+            Viewed->Views.emplace_back(Property.name());
+        else
+            Result.push_back({Property, {}});
     }
     return Result;
 }
@@ -63,13 +74,13 @@ TFormWindowDesigner::TFormWindowDesigner(QDesignerFormWindowInterface *AFormWind
         Class != nullptr && Class->Create != nullptr ? Class->Create(nullptr) : nullptr);
     QDesignerPropertySheetExtension *Sheet =
         AFormWindow != nullptr ? PropertySheet(AFormWindow, AComponent) : nullptr;
-    for (const QMetaProperty &Property : OwnProperties(AComponent->metaObject())) {
+    for (const auto &[Property, Views] : OwnProperties(AComponent->metaObject())) {
         const QVariant Value = Property.read(AComponent);
         QVariant Default = Defaults != nullptr ? Property.read(Defaults.get()) : QVariant();
         const int Index =
             Sheet != nullptr ? Sheet->indexOf(QString::fromLatin1(Property.name())) : -1;
         const bool Changed = Index >= 0 && Sheet->isChanged(Index);
-        FProperties.push_back({Property.name(), Value, Default, Value, Changed});
+        FProperties.push_back({Property.name(), Views, Value, Default, Value, Changed});
     }
 }
 
@@ -87,8 +98,8 @@ void TFormWindowDesigner::Modified()
         if (Value != Property.Recorded)
             Record(Property, Value);
     }
-    FNotified = true;
-    FFormWindow->setDirty(true);
+    // The form is modified through its undo stack alone, so a notification that changed nothing
+    // leaves it clean and a change taken back leaves it as it was.
 }
 
 void TFormWindowDesigner::Finish()
@@ -129,19 +140,19 @@ bool TFormWindowDesigner::StepChangedNothing() const
     });
 }
 
-// Takes the step off the stack without running its undo: the form already is as it was. An
-// obsolete command is deleted, not undone, when the stack undoes it.
+// Takes the step off the stack. The component already is as it began, but a property sheet may
+// keep more than the component shows (what a colour was before a system colour's name was
+// picked), so the step's commands are undone first, and the stack then deletes the obsolete
+// step without undoing it again.
 void TFormWindowDesigner::DropStep()
 {
     QUndoStack *History = FFormWindow->commandHistory();
     if (History->index() != FStepIndex + 1 || History->count() != FStepIndex + 1)
         return;
-    const_cast<QUndoCommand *>(History->command(FStepIndex))->setObsolete(true);
+    auto *Step = const_cast<QUndoCommand *>(History->command(FStepIndex));
+    Step->undo();
+    Step->setObsolete(true);
     History->undo();
-    // Designer takes a stack back at its saved index for an unmodified form; the designer was
-    // told of a change all the same.
-    if (FNotified)
-        FFormWindow->setDirty(true);
 }
 
 // The component already holds the new value, written by the caller. Designer's property
@@ -161,15 +172,37 @@ void TFormWindowDesigner::Record(TOwnProperty &Property, const QVariant &Value)
         return;
     }
     const QVariant SheetValue = Sheet->property(Index);
+    struct TViewChange {
+        QString Name;
+        QVariant Value; // on the component
+        QVariant SheetValue;
+    };
+    std::vector<TViewChange> Views;
+    for (const QByteArray &View : Property.Views)
+        if (const int ViewIndex = Sheet->indexOf(QString::fromLatin1(View)); ViewIndex >= 0)
+            Views.push_back({QString::fromLatin1(View), FComponent->property(View),
+                             Sheet->property(ViewIndex)});
     FComponent->setProperty(Property.Name, Property.Recorded);
     BeginStep();
     QDesignerFormWindowCursorInterface *Cursor = FFormWindow->cursor();
+    // A view that changes is written first. A system colour's name is all a system colour is,
+    // and undoing its write brings the system colour back whatever the palette did meanwhile;
+    // taking the name back to none lets the colour itself be written after it.
+    bool ViewWritten = false;
+    for (const TViewChange &View : Views)
+        if (FComponent->property(View.Name.toLatin1()) != View.Value) {
+            Cursor->setWidgetProperty(FComponent, View.Name, View.SheetValue);
+            ViewWritten = true;
+        }
     // A default is no longer saved, unless the form saved this very value before the step.
     const bool SavedBefore = Property.InitiallyChanged && Value == Property.Initial;
-    if (Value == Property.Default && !SavedBefore)
+    if (ViewWritten && FComponent->property(Property.Name) == Value) {
+        // The view said it all.
+    } else if (Value == Property.Default && !SavedBefore) {
         Cursor->resetWidgetProperty(FComponent, Name);
-    else
+    } else {
         Cursor->setWidgetProperty(FComponent, Name, SheetValue);
+    }
     // Whatever Designer did, the component ends with the value the caller wrote.
     if (FComponent->property(Property.Name) != Value)
         FComponent->setProperty(Property.Name, Value);

@@ -15,7 +15,9 @@ struct TComponentClass;
 // property editor shows it, the form is marked modified, and Save writes exactly the properties
 // that differ from their defaults. All changes up to Finish form one step of Edit > Undo; a step
 // that ends with the component as it began (a preview taken back, OK with nothing changed) is
-// dropped, so Undo never offers a change that changes nothing.
+// dropped, so Undo never offers a change that changes nothing. The form is marked modified only
+// through its undo stack: a notification that changed nothing, or a step that was dropped,
+// leaves it as clean or as modified as it was.
 //
 // A change the form window cannot record (no property sheet for the component, or no entry for
 // the property in it) is reported with a warning naming the property and the form, and the
@@ -37,6 +39,7 @@ public:
 private:
     struct TOwnProperty {
         QByteArray Name;
+        std::vector<QByteArray> Views; // other views of the value, recorded with it
         QVariant Recorded;             // the value the form window knows
         QVariant Default;              // the value of a freshly made component
         QVariant Initial;              // the value when the designer was made
@@ -56,5 +59,4 @@ private:
     int FStepIndex = -1; // the undo stack's index when the step began
     bool FStepOpen = false;
     bool FFinished = false;
-    bool FNotified = false;
 };
