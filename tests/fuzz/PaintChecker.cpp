@@ -1,5 +1,6 @@
 #include "PaintChecker.h"
 
+#include "GraphicControl_p.h"
 #include "QtCanvas.h"
 
 #include <QImage>
@@ -159,7 +160,7 @@ TPaintChecker::TPaintChecker(TGradient &Control)
     : FControl(Control), FProps(Control.Props()), FWidth(Control.Width()), FHeight(Control.Height())
 {
     TRecordingCanvas Canvas;
-    Control.PaintTo(Canvas);
+    Orvel::Internal::PaintTo(Control, Canvas);
     FCalls = std::move(Canvas.Calls);
     for (const TCanvasCall &Call : FCalls)
         if (Call.IsDrawing())
@@ -421,7 +422,7 @@ std::string TPaintChecker::CheckPixels(QPoint Corner) const
         QPainter Painter(&Image);
         Painter.translate(-Window.left(), -Window.top());
         TQtCanvas Canvas(Painter, Window);
-        FControl.PaintTo(Canvas);
+        Orvel::Internal::PaintTo(FControl, Canvas);
     }
 
     std::set<QRgb> Colours;
