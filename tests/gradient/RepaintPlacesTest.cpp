@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -59,23 +60,28 @@ int DifferentPixels(const QImage &A, const QImage &B)
     return Count;
 }
 
-// A parent with a plain background, the control inside it at the case's place, and room on
-// every side.
-class RepaintPlacesTest : public ::testing::TestWithParam<TPlaceCase> {
-protected:
-    RepaintPlacesTest()
+// A parent with a plain background and a control of these settings within Bounds.
+template <typename TControl = TGradient> struct TScene {
+    TScene(const TGradientProps &Props, QRect Bounds)
     {
-        const TPlaceCase &Case = GetParam();
         Parent.setAutoFillBackground(true);
         QPalette Background = Parent.palette();
         Background.setColor(QPalette::Window, QColor(Backdrop));
         Parent.setPalette(Background);
-        Configure(*Grad, Case.Look.Props, Case.Look.Width, Case.Look.Height);
-        Grad->SetBounds(Case.Place.x(), Case.Place.y(), Case.Look.Width, Case.Look.Height);
-        Parent.resize(Case.Look.Width + 20, Case.Look.Height + 20);
+        Parent.resize(Bounds.right() + 15, Bounds.bottom() + 15);
+        Configure(*Grad, Props, Bounds.width(), Bounds.height());
+        Grad->SetBounds(Bounds.x(), Bounds.y(), Bounds.width(), Bounds.height());
     }
 
-    QImage Render() { return RenderAtRatio(Parent, GetParam().Ratio); }
+    QImage At(qreal Ratio) { return RenderAtRatio(Parent, Ratio); }
+
+    QWidget Parent;
+    TControl *Grad = new TControl(&Parent);
+};
+
+class RepaintPlacesTest : public ::testing::TestWithParam<TPlaceCase> {
+protected:
+    QImage Render() { return Scene.At(GetParam().Ratio); }
 
     // The device pixels of the control's place: its corner snapped to the nearest pixel once,
     // its sides as long as the ratio makes them.
@@ -83,12 +89,14 @@ protected:
     {
         const qreal Ratio = GetParam().Ratio;
         const auto Snap = [](qreal V) { return static_cast<int>(std::floor(V + 0.5)); };
-        return {Snap(Grad->x() * Ratio), Snap(Grad->y() * Ratio), Snap(Grad->width() * Ratio),
-                Snap(Grad->height() * Ratio)};
+        const TGradient &Grad = *Scene.Grad;
+        return {Snap(Grad.x() * Ratio), Snap(Grad.y() * Ratio), Snap(Grad.width() * Ratio),
+                Snap(Grad.height() * Ratio)};
     }
 
-    QWidget Parent;
-    TGradient *Grad = new TGradient(&Parent);
+    TScene<> Scene{GetParam().Look.Props,
+                   QRect(GetParam().Place, QSize(GetParam().Look.Width, GetParam().Look.Height))};
+    TGradient *Grad = Scene.Grad;
 };
 
 } // namespace
@@ -120,6 +128,79 @@ TEST_P(RepaintPlacesTest, EveryRepaintShowsTheSamePixels)
     EXPECT_EQ(DifferentPixels(Changed, Render()), 0) << "changed: direct and kept";
     EXPECT_EQ(DifferentPixels(Changed, Render()), 0) << "changed: kept and copied";
 }
+
+namespace {
+
+// Counts the paints that make pixels, as opposed to the repaints copied from a kept picture.
+class TCountingGradient : public TGradient {
+public:
+    using TGradient::TGradient;
+    int Paints = 0;
+
+protected:
+    void Paint() override
+    {
+        ++Paints;
+        TGradient::Paint();
+    }
+};
+
+struct TMoveCase {
+    const char *Name;
+    std::function<void(TGradient &, QPoint)> Move;
+};
+
+void PrintTo(const TMoveCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+class RepaintMoveTest : public ::testing::TestWithParam<TMoveCase> {};
+
+} // namespace
+
+// A move changes no pixel of the picture: the repaint after it copies the kept picture to the
+// new place, with the pixels a first paint there gives. A repaint at another ratio (the window
+// moved onto another screen) paints the picture again, and so does a change made straight after
+// the move.
+TEST_P(RepaintMoveTest, AMoveKeepsThePictureAndAnotherRatioReplacesIt)
+{
+    const TGradientProps Props = Plain(gsCircle, gtRadial, 0, 255);
+    TScene<TCountingGradient> Scene(Props, QRect(3, 5, 101, 90));
+    Scene.Parent.resize(140, 120);
+    Scene.At(1.25);
+    Scene.At(1.25);
+    ASSERT_TRUE(HasCachedImage(*Scene.Grad));
+    const int Painted = Scene.Grad->Paints;
+
+    GetParam().Move(*Scene.Grad, QPoint(7, 2));
+    ASSERT_EQ(Scene.Grad->pos(), QPoint(7, 2));
+    const QImage Moved = Scene.At(1.25);
+    EXPECT_EQ(Scene.Grad->Paints, Painted) << "the move repainted the picture";
+    TScene There(Props, QRect(7, 2, 101, 90));
+    There.Parent.resize(140, 120);
+    EXPECT_EQ(DifferentPixels(Moved, There.At(1.25)), 0);
+
+    const QImage Other = Scene.At(2);
+    EXPECT_GT(Scene.Grad->Paints, Painted) << "the picture of ratio 1.25 was copied at 2";
+    EXPECT_EQ(DifferentPixels(Other, There.At(2)), 0);
+
+    GetParam().Move(*Scene.Grad, QPoint(3, 5));
+    Scene.Grad->SetColor1(clYellow);
+    There.Grad->SetBounds(3, 5, 101, 90);
+    There.Grad->SetColor1(clYellow);
+    EXPECT_EQ(DifferentPixels(Scene.At(2), There.At(2)), 0) << "a change after a move";
+}
+
+INSTANTIATE_TEST_SUITE_P(Movers, RepaintMoveTest,
+                         ::testing::Values(TMoveCase{"SetBounds",
+                                                     [](TGradient &G, QPoint To) {
+                                                         G.SetBounds(To.x(), To.y(), G.Width(),
+                                                                     G.Height());
+                                                     }},
+                                           TMoveCase{"QtMove",
+                                                     [](TGradient &G, QPoint To) { G.move(To); }}),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
 
 std::vector<TPlaceCase> PlaceCases()
 {
