@@ -3,6 +3,7 @@
 // timing starts.
 
 #include "Gradient.h"
+#include "GraphicControl_p.h"
 #include "QtCanvas.h"
 #include "RatioTable.h"
 #include "SampleWindow.h"
@@ -123,7 +124,7 @@ void PaintGradient(benchmark::State &State, QSize Size, const TLook &Look, TPain
     // back when it goes.
     const auto PaintOnce = [&] {
         TQtCanvas Canvas(Painter, Image.rect());
-        Control.PaintTo(Canvas);
+        Orvel::Internal::PaintTo(Control, Canvas);
     };
     PaintOnce();
     int Flip = 0;

@@ -1,13 +1,15 @@
-#include "GraphicControl.h"
+#include "GraphicControl_p.h"
 
 #include "QtCanvas.h"
 #include "SolidRows.h"
+#include "raster/DeviceMap.h"
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <cmath>
-#include <stdexcept>
+#include <optional>
+#include <utility>
 
+namespace Orvel::Internal {
 namespace {
 
 // Points the control at a canvas for the length of one paint, whatever way the paint ends.
@@ -26,28 +28,35 @@ private:
     TCanvas *FPrevious;
 };
 
-// The device pixels per logical pixel of a painter that only scales and translates, or 0 when
-// it turns, shears or scales the two axes differently; a cached picture is then of no use.
-qreal DeviceRatio(const QPainter &Painter)
-{
-    const QTransform &T = Painter.deviceTransform();
-    if (T.type() > QTransform::TxScale || T.m11() <= 0 || !qFuzzyCompare(T.m11(), T.m22()))
-        return 0;
-    return T.m11();
-}
+// The canvas of a control that is not painting: it keeps a pen and a brush like any other and
+// draws nowhere, so that Canvas() always has a canvas to give.
+class TIdleCanvas final : public TCanvas {
+public:
+    void FillRect(const TRect &) override {}
+    void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void RoundRect(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                   std::int32_t) override
+    {
+    }
+    void Polygon(std::span<const TPoint>) override {}
+};
 
-// The device pixels of Size logical ones: each side Ratio times as long, rounded to the nearest
-// pixel, halves up, as the canvas rounds the far edges of the figures it maps.
-QSize DeviceSize(QSize Size, qreal Ratio)
+TCanvas &IdleCanvas()
 {
-    return {static_cast<int>(std::floor(Size.width() * Ratio + 0.5)),
-            static_cast<int>(std::floor(Size.height() * Ratio + 0.5))};
+    static TIdleCanvas Idle;
+    return Idle;
 }
 
 } // namespace
+} // namespace Orvel::Internal
+
+using Orvel::Internal::MaxCachedPixels;
+using Orvel::Internal::TCanvasScope;
 
 TGraphicControl::TGraphicControl(QWidget *AOwner)
-    : QWidget(AOwner), FBounds(geometry()), FCacheRows(std::make_unique<TSolidRows>())
+    : QWidget(AOwner), FBounds(geometry()), FCanvas(&Orvel::Internal::IdleCanvas()),
+      FCacheRows(std::make_unique<TSolidRows>())
 {
     // Painting through our own canvas only; no background is filled for us.
     setAttribute(Qt::WA_NoSystemBackground);
@@ -77,13 +86,19 @@ void TGraphicControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     FInSetBounds = true;
     setGeometry(ALeft, ATop, std::max(AWidth, 0), std::max(AHeight, 0));
     FInSetBounds = false;
+    // Whoever changed the geometry, the size before it is the one of the last bounds.
+    FMovedOnly = geometry().size() == FBounds.size();
     FBounds = geometry();
 }
 
 void TGraphicControl::Invalidate()
 {
-    FCacheStale = true;
-    FShownUnkept = false;
+    // A move alone changes no pixel of the picture: the repaint after it puts the same picture
+    // at the new place. The device mapping snaps the place, not the picture.
+    if (!std::exchange(FMovedOnly, false)) {
+        FCacheStale = true;
+        FShownUnkept = false;
+    }
     update();
 }
 
@@ -92,10 +107,14 @@ void TGraphicControl::SetImageCache(bool Enabled)
     FCacheEnabled = Enabled;
     FCacheStale = true;
     FShownUnkept = false;
-    if (!Enabled) {
-        FCache = QImage();
-        FCacheRows->Clear();
-    }
+    if (!Enabled)
+        DropCache();
+}
+
+void TGraphicControl::DropCache()
+{
+    FCache = QImage();
+    FCacheRows->Clear();
 }
 
 void TGraphicControl::PaintTo(TCanvas &Target)
@@ -104,59 +123,49 @@ void TGraphicControl::PaintTo(TCanvas &Target)
     Paint();
 }
 
-TCanvas &TGraphicControl::Canvas() const
-{
-    if (FCanvas == nullptr)
-        throw std::logic_error("TGraphicControl: the canvas is ready only while painting");
-    return *FCanvas;
-}
-
 void TGraphicControl::paintEvent(QPaintEvent *Event)
 {
+    // A bounds change is over once its repaint comes.
+    FMovedOnly = false;
     QPainter Painter(this);
-    const qreal Ratio = DeviceRatio(Painter);
-    if (!FCacheEnabled || Ratio == 0 || !PictureWorthKeeping() ||
-        qint64{width()} * height() * Ratio * Ratio > MaxCachedPixels) {
-        FCache = QImage();
-        FCacheRows->Clear();
+    // The direct paint, the kept picture and its copy all go through this one map: the
+    // control's place snapped to a device pixel, everything else relative to it.
+    const std::optional<TDeviceMap> Map = TDeviceMap::Of(Painter.deviceTransform());
+    const QRect Device = Map ? Map->Rect(rect()) : QRect();
+    if (!FCacheEnabled || Device.isEmpty() || !PictureWorthKeeping() ||
+        qint64{Device.width()} * Device.height() > MaxCachedPixels) {
+        DropCache();
         TQtCanvas Target(Painter, Event->rect());
         PaintTo(Target);
         return;
     }
-    const QSize Device = DeviceSize(size(), Ratio);
-    const bool Fresh = FCacheStale || FCache.size() != Device || FCacheRatio != Ratio;
-    if (Fresh && !FShownUnkept) {
+    const bool Fresh = FCacheStale || FCache.size() != Device.size() || FCacheRatio != Map->Scale();
+    if (Fresh && !FShownUnkept && TQtCanvas::WritesImageRows(Painter)) {
         // The first paint of a changed picture goes straight onto the target where the canvas
         // writes the target's pixels itself: a picture that changes before every paint (an
         // animation, a drag in a designer) never pays for a copy it does not show again. The
         // next paint with nothing changed keeps the picture.
         TQtCanvas Target(Painter, Event->rect());
-        if (Target.WritesImageRows()) {
-            PaintTo(Target);
-            FShownUnkept = true;
-            return;
-        }
+        PaintTo(Target);
+        FShownUnkept = true;
+        return;
     }
     if (Fresh) {
-        RenderCache(Device, Ratio);
+        RenderCache(Device.size(), Map->Scale());
     } else if (FCacheRowsPending) {
         // Kept for another repaint: worth finding the opaque runs that will be copied from now
         // on. A picture shown once is blended, which costs less than finding them.
         FCacheRows->Scan(FCache);
         FCacheRowsPending = false;
     }
-    // The picture goes down device pixel for device pixel: painting in device units, at the
-    // place of the control's origin.
-    const QRect Area = Event->rect() & rect();
-    const QPoint From(static_cast<int>(std::floor(Area.left() * Ratio)),
-                      static_cast<int>(std::floor(Area.top() * Ratio)));
-    const QPoint To(static_cast<int>(std::ceil((Area.right() + 1) * Ratio)),
-                    static_cast<int>(std::ceil((Area.bottom() + 1) * Ratio)));
-    const QRect Source = QRect(From, To - QPoint(1, 1)) & FCache.rect();
-    if (FCacheRows->CopyTo(Painter, FCache, Source))
+    // The device pixels the direct paint would cover, in the picture's own pixels.
+    const QPoint Origin = Device.topLeft();
+    const QRect Source = Map->Rect(Event->rect() & rect()).translated(-Origin) & FCache.rect();
+    if (FCacheRows->CopyTo(Painter, FCache, Source, Origin))
         return;
-    Painter.setWorldTransform(QTransform::fromScale(1 / Ratio, 1 / Ratio));
-    Painter.drawImage(Source.topLeft(), FCache, Source);
+    // Painting in device pixels, the picture goes down pixel for pixel.
+    Painter.setWorldTransform(Painter.deviceTransform().inverted() * Painter.worldTransform());
+    Painter.drawImage(Origin + Source.topLeft(), FCache, Source);
 }
 
 void TGraphicControl::RenderCache(QSize DeviceSize, qreal Ratio)
@@ -189,15 +198,17 @@ bool TGraphicControl::event(QEvent *Event)
 {
     // System colours are read from the application's palette when painting; Qt posts these
     // events when the palette changes, ahead of the repaints that follow.
-    if (Event->type() == QEvent::ApplicationPaletteChange || Event->type() == QEvent::PaletteChange)
+    if (Event->type() == QEvent::ApplicationPaletteChange ||
+        Event->type() == QEvent::PaletteChange) {
+        FMovedOnly = false;
         Invalidate();
+    }
     return QWidget::event(Event);
 }
 
 void TGraphicControl::hideEvent(QHideEvent *Event)
 {
-    FCache = QImage();
-    FCacheRows->Clear();
+    DropCache();
     QWidget::hideEvent(Event);
 }
 

@@ -10,10 +10,15 @@
 #include <memory>
 
 class TSolidRows;
+namespace Orvel::Internal {
+struct TGraphicControlAccess;
+}
 
 enum TControlStyleFlag : std::uint32_t {
-    csOpaque = 1u << 0,       // the control paints every pixel of its bounds
-    csReplicatable = 1u << 1, // its image may be painted onto other canvases
+    csOpaque = 1u << 0, // the control paints every pixel of its bounds
+    // Its image may be painted onto other canvases: what the control declares of itself. Its
+    // own repaints come from a kept picture only with the image cache (SetImageCache).
+    csReplicatable = 1u << 1,
 };
 using TControlStyle = std::uint32_t;
 
@@ -39,30 +44,27 @@ public:
     // Moves and resizes the control. Overrides call the base first.
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
 
-    // Asks for a repaint.
+    // Asks for a repaint. The repaint that a move alone asks for, from an override of
+    // SetBounds after it has called the base, keeps the picture of the image cache: a move
+    // changes none of its pixels.
     virtual void Invalidate();
 
     // The control's logical palette, nullptr when it has none.
     [[nodiscard]] virtual Orvel::HPALETTE GetPalette() const { return nullptr; }
 
-    // Paints the control onto Target, as the paint event does onto the screen.
-    void PaintTo(TCanvas &Target);
-
-    // Controls with more pixels than this paint straight to the screen, uncached.
-    static constexpr qint64 MaxCachedPixels = qint64{4096} * 4096;
-    [[nodiscard]] bool HasCachedImage() const noexcept { return !FCache.isNull(); }
-
 protected:
     // Draws the control onto Canvas(); called with the canvas ready.
     virtual void Paint() = 0;
-    [[nodiscard]] TCanvas &Canvas() const;
+    // The canvas of the paint under way. Outside a paint it is a canvas that draws nowhere.
+    [[nodiscard]] TCanvas &Canvas() const { return *FCanvas; }
 
     // Keeps the painted picture in an image of the control's size in device pixels, and
     // repaints from it until Invalidate, a resize, a change of the application's palette
-    // (system colours) or of the device pixel ratio makes it stale; hiding the control frees
-    // it. The picture is made at the first paint after a change that the canvas cannot write
-    // straight into the target's pixels, and otherwise at the second: the first then paints
-    // the target itself. Only for controls whose picture changes through Invalidate alone.
+    // (system colours) or of the device pixel ratio makes it stale; a move keeps it, and
+    // hiding the control frees it. The picture is made at the first paint after a change that the
+    // canvas cannot write straight into the target's pixels, and otherwise at the second: the first
+    // then paints the target itself. Only for controls whose picture changes through Invalidate
+    // alone.
     void SetImageCache(bool Enabled);
 
     // With the image cache on: whether the current picture is worth keeping, that is, whether
@@ -77,13 +79,21 @@ protected:
     void hideEvent(QHideEvent *Event) override;
 
 private:
+    friend struct Orvel::Internal::TGraphicControlAccess;
+
+    // Paints the control onto Target, as the paint event does onto the screen.
+    void PaintTo(TCanvas &Target);
     void GeometryChanged();
     void RenderCache(QSize DeviceSize, qreal Ratio);
+    void DropCache();
 
     TControlStyle FControlStyle = 0;
     QRect FBounds;
     bool FInSetBounds = false;
-    TCanvas *FCanvas = nullptr;
+    // The last bounds change moved the control and kept its size; the next Invalidate is the
+    // repaint it asks for.
+    bool FMovedOnly = false;
+    TCanvas *FCanvas;
     bool FCacheEnabled = false;
     bool FCacheStale = true;
     // The picture since the last Invalidate has been painted once, straight onto the target.

@@ -21,9 +21,9 @@ void TQtCanvas::Flush()
     FWriter->Flush();
 }
 
-bool TQtCanvas::WritesImageRows() const noexcept
+bool TQtCanvas::WritesImageRows(QPainter &Painter)
 {
-    return FWriter->WritesRows();
+    return Orvel::Internal::WritesImageRows(Painter);
 }
 
 bool TQtCanvas::PenVisible() const noexcept

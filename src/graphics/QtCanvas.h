@@ -37,9 +37,10 @@ public:
     // Puts down every figure held back.
     void Flush();
 
-    // Whether the figures go straight into the rows of an image (the first of the two ways
-    // above): then painting them costs little more than writing their pixels once.
-    [[nodiscard]] bool WritesImageRows() const noexcept;
+    // Whether a canvas over Painter puts the figures straight into the rows of an image (the
+    // first of the two ways above): then painting them costs little more than writing their
+    // pixels once. Asked without making a canvas.
+    [[nodiscard]] static bool WritesImageRows(QPainter &Painter);
 
     void FillRect(const TRect &Box) override;
     void Rectangle(std::int32_t Left, std::int32_t Top, std::int32_t Right,

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -84,17 +83,10 @@ bool TSolidRows::Scan(const QImage &Picture)
     return true;
 }
 
-bool TSolidRows::CopyTo(QPainter &Painter, const QImage &Picture, const QRect &Source) const
+bool TSolidRows::CopyTo(QPainter &Painter, const QImage &Picture, const QRect &Source,
+                        QPoint Origin) const
 {
     if (FRuns.size() != static_cast<std::size_t>(Picture.height()) || FRuns.empty())
-        return false;
-    const QTransform &Transform = Painter.deviceTransform();
-    if (Transform.type() > QTransform::TxScale)
-        return false;
-    const QPointF Place = Transform.map(QPointF(0, 0));
-    const QPoint Origin(static_cast<int>(std::lround(Place.x())),
-                        static_cast<int>(std::lround(Place.y())));
-    if (std::abs(Place.x() - Origin.x()) > 1e-9 || std::abs(Place.y() - Origin.y()) > 1e-9)
         return false;
     QRect Allowed;
     QImage *Target = DirectImage(Painter, Allowed);

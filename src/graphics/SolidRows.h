@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <cstdint>
 #include <vector>
@@ -20,10 +21,9 @@ public:
     [[nodiscard]] bool IsEmpty() const noexcept { return FRuns.empty(); }
 
     // Copies the part Source of Picture (the one scanned) into the image behind Painter, device
-    // pixel for device pixel, its pixel (0, 0) where Painter puts point (0, 0); false, with
-    // nothing done, when Painter's pixels cannot be written straight into an image (see
-    // MakeSpanWriter) or that point is not a whole device pixel.
-    bool CopyTo(QPainter &Painter, const QImage &Picture, const QRect &Source) const;
+    // pixel for device pixel, its pixel (0, 0) onto the device pixel Origin; false, with nothing
+    // done, when Painter's pixels cannot be written straight into an image (see DirectImage).
+    bool CopyTo(QPainter &Painter, const QImage &Picture, const QRect &Source, QPoint Origin) const;
 
 private:
     struct TRun {

@@ -1,4 +1,5 @@
 #include "GraphicControl.h"
+#include "GraphicControl_p.h"
 #include "RecordingCanvas.h"
 
 #include <QApplication>
@@ -205,21 +206,26 @@ TEST_F(GraphicControlTest, PaintEventPaintsThroughTheCanvas)
     EXPECT_TRUE(QTest::qWaitFor([&] { return FProbe->Paints > Shown + 1; }));
 }
 
-TEST_F(GraphicControlTest, CanvasIsReadyOnlyWhilePainting)
+// Outside a paint the canvas is one that draws nowhere, never the last paint's, so that a
+// control touching it then neither throws nor draws on a target that has gone.
+TEST_F(GraphicControlTest, CanvasIsThePaintsOnlyWhilePainting)
 {
-    EXPECT_THROW(FProbe->OutsideCanvas(), std::logic_error);
+    TCanvas &Idle = FProbe->OutsideCanvas();
+    Idle.SetBrushColor(clRed);
+    Idle.FillRect({0, 0, 5, 5});
     TRecordingCanvas Recorder;
-    FProbe->PaintTo(Recorder);
+    Orvel::Internal::PaintTo(*FProbe, Recorder);
     const std::vector<TCanvasCall> Drawn = Recorder.DrawingCalls();
     ASSERT_EQ(Drawn.size(), 1u);
     EXPECT_EQ(Drawn[0].Box(), (TRect{0, 0, 30, 40}));
     EXPECT_EQ(Drawn[0].Brush.Color, clAqua);
-    EXPECT_THROW(FProbe->OutsideCanvas(), std::logic_error);
+    EXPECT_EQ(&FProbe->OutsideCanvas(), &Idle);
 
     // A paint that fails leaves no canvas behind either.
     FProbe->ThrowInPaint = true;
-    EXPECT_THROW(FProbe->PaintTo(Recorder), std::runtime_error);
-    EXPECT_THROW(FProbe->OutsideCanvas(), std::logic_error);
+    EXPECT_THROW(Orvel::Internal::PaintTo(*FProbe, Recorder), std::runtime_error);
+    EXPECT_EQ(&FProbe->OutsideCanvas(), &Idle);
+    EXPECT_EQ(Recorder.DrawingCalls().size(), 1u);
 }
 
 // A windowless control shares its parent's native window, even once painted.

@@ -151,6 +151,7 @@ private:
         const std::uint8_t Flags = In.Byte();
         const int Width = In.Side((Flags & 1) != 0);
         const int Height = In.Side((Flags & 2) != 0);
+        Ratio = 1 + (Flags >> 2) % 33 / 16.0;
         Grad.SetBounds(Grad.x(), Grad.y(), Width, Height);
     }
 
@@ -171,6 +172,8 @@ private:
         std::string Fault = Checker.Check(Rows);
         if (Fault.empty())
             Fault = Checker.CheckPixels(Corner);
+        if (Fault.empty())
+            Fault = Checker.CheckRepaints(Corner, Ratio, QPoint(ProbeX % 16, ProbeY % 16));
         return Fault;
     }
 
@@ -179,6 +182,7 @@ private:
     TGradient Grad;
     std::uint32_t ProbeX = 0;
     std::uint32_t ProbeY = 0;
+    qreal Ratio = 1; // the device pixel ratio of the repaints checked
 };
 
 } // namespace

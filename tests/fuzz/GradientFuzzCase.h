@@ -10,9 +10,11 @@
 // the settings that show it, or an empty string. Needs a QApplication.
 //
 // The input, little-endian, read until it ends (missing bytes read as 0):
-//   flags (bit 0: the width takes 3 bytes instead of 1, bit 1: the height), width, height,
+//   flags (bit 0: the width takes 3 bytes instead of 1, bit 1: the height, bits 2 to 7: the
+//   device pixel ratio of the repaints checked, 1 + (value % 33) / 16), width, height,
 //   probe x and probe y (16 bits each: where the window of checked pixels and the extra
-//   checked rows lie, as a fraction of the size), then commands, each an operation byte
+//   checked rows lie, as a fraction of the size; their values modulo 16 place that window in
+//   the image the repaints go to), then commands, each an operation byte
 //   (taken modulo 16) and its operand:
 //    0 SetShape(byte)           6 SetRoundFactor(int32)     12 SetBounds(0, 0, sides as in
 //    1 SetColor1(int32)         7 SetStyle(byte)               the header, flags first)
@@ -20,5 +22,5 @@
 //    3 SetBorder1(int32)        9 SetPaletteLock(byte)      14 check a paint now
 //    4 SetBorder2(int32)       10 SetFillBackground(byte)   15 move to (int32, int32)
 //    5 SetPortionFactor(int32) 11 setProperty(name byte, value kind byte, int32)
-// A paint is checked once more at the end.
+// A resize takes the ratio from its flags too. A paint is checked once more at the end.
 [[nodiscard]] std::string RunGradientFuzzCase(const std::uint8_t *Data, std::size_t Size);

@@ -1,11 +1,15 @@
 #include "PaintChecker.h"
 
+#include "GraphicControl_p.h"
 #include "QtCanvas.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -159,7 +163,7 @@ TPaintChecker::TPaintChecker(TGradient &Control)
     : FControl(Control), FProps(Control.Props()), FWidth(Control.Width()), FHeight(Control.Height())
 {
     TRecordingCanvas Canvas;
-    Control.PaintTo(Canvas);
+    Orvel::Internal::PaintTo(Control, Canvas);
     FCalls = std::move(Canvas.Calls);
     for (const TCanvasCall &Call : FCalls)
         if (Call.IsDrawing())
@@ -421,7 +425,7 @@ std::string TPaintChecker::CheckPixels(QPoint Corner) const
         QPainter Painter(&Image);
         Painter.translate(-Window.left(), -Window.top());
         TQtCanvas Canvas(Painter, Window);
-        FControl.PaintTo(Canvas);
+        Orvel::Internal::PaintTo(FControl, Canvas);
     }
 
     std::set<QRgb> Colours;
@@ -476,4 +480,52 @@ std::string TPaintChecker::Describe(const TGradient &Control)
                 ", Color2 ", P.Color2, std::dec, ", Border1 ", P.Border1, ", Border2 ", P.Border2,
                 ", PortionFactor ", int{P.PortionFactor}, ", RoundFactor ", int{P.RoundFactor},
                 ", PaletteLock ", P.PaletteLock, ", FillBackground ", P.FillBackground);
+}
+
+std::string TPaintChecker::CheckRepaints(QPoint Corner, qreal Ratio, QPoint Place) const
+{
+    const QRect Window =
+        QRect(Corner, QSize(PixelWindowSide, PixelWindowSide)) & QRect(0, 0, FWidth, FHeight);
+    if (Window.isEmpty())
+        return {};
+    constexpr QRgb Guard = qRgb(0x13, 0x57, 0x9B);
+    constexpr int Margin = 3;
+    const QPoint Offset = Place + QPoint(Margin, Margin);
+    const auto DeviceSide = [Ratio](int Side) { return static_cast<int>(std::ceil(Side * Ratio)); };
+    const QSize Device(DeviceSide(Offset.x() + Window.width() + Margin),
+                       DeviceSide(Offset.y() + Window.height() + Margin));
+    // What the control may paint: the window's region mapped to device pixels as Qt maps it.
+    const QRect Allowed = QTransform::fromScale(Ratio, Ratio)
+                              .map(QRegion(QRect(Offset, Window.size())))
+                              .boundingRect();
+    const auto Repaint = [&] {
+        QImage Image(Device, QImage::Format_RGB32);
+        Image.fill(Guard);
+        Image.setDevicePixelRatio(Ratio);
+        FControl.render(&Image, Offset, QRegion(Window), QWidget::DrawChildren);
+        Image.setDevicePixelRatio(1);
+        return Image;
+    };
+    const auto Where = [&] {
+        return Text(" (window ", Window.x(), ", ", Window.y(), " at ", Place.x(), ", ", Place.y(),
+                    ", ratio ", Ratio, ")");
+    };
+
+    FControl.Invalidate();
+    const QImage First = Repaint();
+    for (int Y = 0; Y < First.height(); ++Y)
+        for (int X = 0; X < First.width(); ++X)
+            if (!Allowed.contains(X, Y) && First.pixel(X, Y) != Guard)
+                return Text("guard pixel (", X, ", ", Y, ") changed", Where());
+    for (const char *Which : {"second", "third"}) {
+        const QImage Next = Repaint();
+        int Different = 0;
+        for (int Y = 0; Y < First.height(); ++Y)
+            for (int X = 0; X < First.width(); ++X)
+                Different += Next.pixel(X, Y) != First.pixel(X, Y);
+        if (Different != 0)
+            return Text("the ", Which, " repaint differs from the first in ", Different, " pixels",
+                        Where());
+    }
+    return {};
 }

@@ -5,6 +5,7 @@
 #include "RecordingCanvas.h"
 
 #include <QPoint>
+#include <QtGlobal>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -31,6 +32,13 @@ public:
     // is Corner (in the control's coordinates) and checks those pixels: only the bands'
     // colours, nothing outside the outline, no gap where the bands cover the whole area.
     [[nodiscard]] std::string CheckPixels(QPoint Corner) const;
+
+    // Repaints the same window through the control's paint event, as a window's backing store
+    // at this device pixel ratio receives it: placed at Place in a target image filled with
+    // guard pixels around it. The first repaint after a change paints the target directly, the
+    // next ones keep a picture and copy it; all must show the same pixels, and no pixel outside
+    // the window's device pixels may change.
+    [[nodiscard]] std::string CheckRepaints(QPoint Corner, qreal Ratio, QPoint Place) const;
 
     // The control holds every property inside its range and its derived state agrees.
     [[nodiscard]] static std::string CheckState(const TGradient &Control);

@@ -15,15 +15,24 @@ PROPS = ["Shape", "Color1", "Color2", "Border1", "Border2", "PortionFactor", "Ro
 INT, DOUBLE16, NUMBER_TEXT, NAME_TEXT, BOOL, INVALID, SPECIAL_DOUBLE, SHAPE_ENUM = range(8)
 
 
+# Device pixel ratios of the repaint checks, as (ratio - 1) * 16 in the flags' upper bits:
+# 1, 1.25, 1.5, 2, 3 and a fraction with no short binary form, taken in turn by the seeds.
+RATIOS = [0, 4, 8, 16, 32, 3]
+_next_ratio = 0
+
+
 def sides(width, height):
-    flags = (1 if width > 255 else 0) | (2 if height > 255 else 0)
+    global _next_ratio
+    ratio = RATIOS[_next_ratio % len(RATIOS)]
+    _next_ratio += 1
+    flags = (1 if width > 255 else 0) | (2 if height > 255 else 0) | (ratio << 2)
     out = bytes([flags])
     out += width.to_bytes(3 if flags & 1 else 1, "little")
     out += height.to_bytes(3 if flags & 2 else 1, "little")
     return out
 
 
-def seed(width, height, *commands, probe=(0x8000, 0x8000)):
+def seed(width, height, *commands, probe=(0x8003, 0x8005)):
     return sides(width, height) + struct.pack("<HH", *probe) + b"".join(commands)
 
 

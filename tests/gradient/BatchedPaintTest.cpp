@@ -1,4 +1,5 @@
 #include "GradientFixtures.h"
+#include "GraphicControl_p.h"
 #include "Pixels.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 QImage Painted(TGradient &Grad, TPaintTarget Target)
 {
     return PaintVia(Target, QImage::Format_ARGB32_Premultiplied, QSize(Grad.Width(), Grad.Height()),
-                    {}, {}, [&](TCanvas &Canvas) { Grad.PaintTo(Canvas); });
+                    {}, {}, [&](TCanvas &Canvas) { Orvel::Internal::PaintTo(Grad, Canvas); });
 }
 
 struct TLookCase {

@@ -2,6 +2,7 @@
 
 #include "Gradient.h"
 #include "GradientPlan.h"
+#include "GraphicControl_p.h"
 #include "RecordingCanvas.h"
 
 #include <vector>
@@ -44,7 +45,7 @@ inline std::vector<TCanvasCall> Record(const TGradientProps &P, int Width, int H
     TGradient Grad;
     Configure(Grad, P, Width, Height);
     TRecordingCanvas Canvas;
-    Grad.PaintTo(Canvas);
+    Orvel::Internal::PaintTo(Grad, Canvas);
     return Canvas.Calls;
 }
 

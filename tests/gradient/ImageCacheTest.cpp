@@ -1,4 +1,5 @@
 #include "GradientFixtures.h"
+#include "GraphicControl_p.h"
 #include "Pixels.h"
 
 #include <QApplication>
@@ -52,11 +53,13 @@ TEST(ImageCacheTest, RepaintsShowEveryChange)
 {
     TGradient Grad;
     Configure(Grad, Plain(gsRectangle, gtLinear, 30, 255), 60, 40);
-    EXPECT_FALSE(Grad.HasCachedImage()) << "nothing is cached before the first paint";
+    EXPECT_FALSE(Orvel::Internal::HasCachedImage(Grad))
+        << "nothing is cached before the first paint";
     EXPECT_EQ(Grabbed(Grad), PaintControl(Grad).convertToFormat(QImage::Format_RGB32));
-    EXPECT_FALSE(Grad.HasCachedImage()) << "the first paint goes straight onto the target";
+    EXPECT_FALSE(Orvel::Internal::HasCachedImage(Grad))
+        << "the first paint goes straight onto the target";
     EXPECT_EQ(Grabbed(Grad), Fresh(Grad)) << "the repaint that keeps the picture";
-    EXPECT_TRUE(Grad.HasCachedImage());
+    EXPECT_TRUE(Orvel::Internal::HasCachedImage(Grad));
     EXPECT_EQ(Grabbed(Grad), Fresh(Grad)) << "a repaint from the image";
 
     // Each change shows at the paint straight after it, and at the repaint from the picture
@@ -111,10 +114,10 @@ TEST_P(ImageCacheKindTest, KeepsCostlyPicturesAtTheCurrentRatio)
     TGradient Grad;
     Configure(Grad, Case.Props, 45, 31);
     EXPECT_EQ(RenderAtRatio(Grad, 1.0), FreshAt(Grad, 1.0)) << "the first paint";
-    EXPECT_FALSE(Grad.HasCachedImage());
+    EXPECT_FALSE(Orvel::Internal::HasCachedImage(Grad));
     for (const qreal Ratio : {1.0, 2.0, 1.5, 1.0, 1.25}) {
         EXPECT_EQ(RenderAtRatio(Grad, Ratio), FreshAt(Grad, Ratio)) << "ratio " << Ratio;
-        EXPECT_EQ(Grad.HasCachedImage(), Case.Kept);
+        EXPECT_EQ(Orvel::Internal::HasCachedImage(Grad), Case.Kept);
     }
 }
 
@@ -136,7 +139,7 @@ TEST(ImageCacheTest, OtherDevicesGetTheKeptPictureFromTheFirstPaint)
     Configure(Grad, Plain(gsCircle, gtRadial, 0, 255), 30, 20);
     QPicture Recording;
     Grad.render(&Recording);
-    EXPECT_TRUE(Grad.HasCachedImage());
+    EXPECT_TRUE(Orvel::Internal::HasCachedImage(Grad));
     QImage Played(30, 20, QImage::Format_RGB32);
     Played.fill(Qt::white);
     QPainter(&Played).drawPicture(0, 0, Recording);
@@ -185,14 +188,14 @@ TEST(ImageCacheTest, HidingFreesTheImageAndHugeControlsPaintUncached)
     Grad.show();
     Grabbed(Grad);
     Grabbed(Grad);
-    EXPECT_TRUE(Grad.HasCachedImage());
+    EXPECT_TRUE(Orvel::Internal::HasCachedImage(Grad));
     Grad.hide();
-    EXPECT_FALSE(Grad.HasCachedImage());
+    EXPECT_FALSE(Orvel::Internal::HasCachedImage(Grad));
 
     TGradient Huge;
     Configure(Huge, Plain(), 5000, 5000);
     QImage Corner(10, 10, QImage::Format_RGB32);
     Huge.render(&Corner, QPoint(), QRegion(0, 0, 10, 10));
-    EXPECT_FALSE(Huge.HasCachedImage());
+    EXPECT_FALSE(Orvel::Internal::HasCachedImage(Huge));
     EXPECT_EQ(PixelRGB(Corner, 0, 0), 0u) << "the top of the stripes, in Color2";
 }

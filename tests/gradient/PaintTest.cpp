@@ -1,4 +1,5 @@
 #include "GradientFixtures.h"
+#include "GraphicControl_p.h"
 #include "Palette_p.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST(PaintTest, EmptyControlMakesNoCall)
     for (auto [W, H] : {std::pair{0, 65}, std::pair{65, 0}}) {
         Grad.SetBounds(0, 0, W, H);
         TRecordingCanvas Canvas;
-        Grad.PaintTo(Canvas);
+        Orvel::Internal::PaintTo(Grad, Canvas);
         EXPECT_TRUE(Canvas.Calls.empty());
     }
 }
@@ -88,7 +89,7 @@ TEST(PaintTest, PaletteIsSelectedAroundTheBandsAndColoursArePaletteRelative)
 {
     TGradient Grad;
     TRecordingCanvas Canvas;
-    Grad.PaintTo(Canvas);
+    Orvel::Internal::PaintTo(Grad, Canvas);
     ASSERT_NE(Grad.GetPalette(), nullptr);
     const std::vector<TCanvasCall> &Calls = Canvas.Calls;
     ASSERT_GE(Calls.size(), 3u);
@@ -114,7 +115,7 @@ TEST(PaintTest, UnlockedControlWithoutPaletteStillUsesPaletteRelativeColours)
     }
     ASSERT_EQ(Grad.GetPalette(), nullptr);
     TRecordingCanvas Canvas;
-    Grad.PaintTo(Canvas);
+    Orvel::Internal::PaintTo(Grad, Canvas);
     EXPECT_EQ(Canvas.Calls.front().Op, TCanvasOp::BrushBitmap) << "no palette to select";
     for (const TCanvasCall &Call : Canvas.DrawingCalls())
         EXPECT_EQ(static_cast<std::uint32_t>(Call.Brush.Color) >> 24, 0x02u);
@@ -351,7 +352,7 @@ TEST(PaintTest, NeverMoreThanTwiceTheStepsPlusOneDrawingCalls)
                     TGradientPlan Plan;
                     CalcGradientPlan(Grad, Plan);
                     TRecordingCanvas Canvas;
-                    Grad.PaintTo(Canvas);
+                    Orvel::Internal::PaintTo(Grad, Canvas);
                     EXPECT_LE(Canvas.DrawingCalls().size(),
                               2u * std::max<unsigned>(Plan.Steps, 1) + 1);
                 }
@@ -365,13 +366,13 @@ TEST(PaintTest, CanvasFailureRestoresThePaletteAndLeaksNothing)
         ASSERT_NE(Grad.GetPalette(), nullptr);
         TRecordingCanvas Canvas;
         Canvas.ThrowAtDrawingCall(10);
-        EXPECT_THROW(Grad.PaintTo(Canvas), std::runtime_error);
+        EXPECT_THROW(Orvel::Internal::PaintTo(Grad, Canvas), std::runtime_error);
         EXPECT_EQ(Canvas.SelectedPalette, nullptr);
         EXPECT_EQ(Canvas.Calls.back().Op, TCanvasOp::SelectPalette);
 
         // The next paint is whole.
         TRecordingCanvas Again;
-        Grad.PaintTo(Again);
+        Orvel::Internal::PaintTo(Grad, Again);
         EXPECT_EQ(Again.DrawingCalls().size(), 51u);
     }
     EXPECT_EQ(LivePaletteCount(), Live);

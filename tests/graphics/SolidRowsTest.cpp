@@ -50,7 +50,7 @@ void PrintTo(const TScanCase &Case, std::ostream *Out)
 class SolidRowsTest : public ::testing::TestWithParam<TScanCase> {};
 
 // A picture of transparent-opaque-transparent rows is copied run by run, and lands exactly as
-// source-over would put it, wherever the painter places it and whatever part is asked for; any
+// source-over would put it, wherever it is placed and whatever part is asked for; any
 // other picture is refused and left to the painter.
 TEST_P(SolidRowsTest, CopiesExactlyWhatSourceOverGives)
 {
@@ -78,8 +78,7 @@ TEST_P(SolidRowsTest, CopiesExactlyWhatSourceOverGives)
                 {
                     QPainter Painter(&Copied);
                     Painter.setClipRect(QRect(0, 0, 11, 7));
-                    Painter.translate(Offset);
-                    ASSERT_TRUE(Rows.CopyTo(Painter, Source, Part));
+                    ASSERT_TRUE(Rows.CopyTo(Painter, Source, Part, Offset));
                 }
                 EXPECT_EQ(Copied, Expected) << "format " << Format << " offset " << Offset.x()
                                             << "," << Offset.y() << " part " << Part.x();
@@ -103,13 +102,10 @@ TEST(SolidRowsTest, LeavesPaintersItCannotWriteThroughToThem)
     ASSERT_TRUE(Rows.Scan(Source));
     QImage Target(4, 4, QImage::Format_RGB32);
     QPainter Painter(&Target);
-    Painter.translate(0.5, 0);
-    EXPECT_FALSE(Rows.CopyTo(Painter, Source, Source.rect())) << "not on a whole pixel";
-    Painter.resetTransform();
     Painter.setOpacity(0.5);
-    EXPECT_FALSE(Rows.CopyTo(Painter, Source, Source.rect())) << "blended by opacity";
+    EXPECT_FALSE(Rows.CopyTo(Painter, Source, Source.rect(), {})) << "blended by opacity";
     Painter.setOpacity(1);
-    EXPECT_FALSE(TSolidRows().CopyTo(Painter, Source, Source.rect())) << "nothing scanned";
+    EXPECT_FALSE(TSolidRows().CopyTo(Painter, Source, Source.rect(), {})) << "nothing scanned";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Creating, painting, resizing and destroying controls thousands of times, with faults thrown
 // in: the palette handles and the heap stay flat.
 #include "Gradient.h"
+#include "GraphicControl_p.h"
 #include "HeapInUse.h"
 #include "PaintChecker.h"
 #include "Palette_p.h"
@@ -75,13 +76,13 @@ protected:
         // changed, makes the control's picture.
         Grad->repaint();
         if (!Grad->visibleRegion().isEmpty())
-            Painted += Grad->HasCachedImage() ? 1 : 0;
+            Painted += Orvel::Internal::HasCachedImage(*Grad) ? 1 : 0;
         PaintOffScreen(*Grad);
         if (Kind % 7 == 0) {
             TRecordingCanvas Failing;
             Failing.ThrowAtDrawingCall(Draw(0, 20));
             try {
-                Grad->PaintTo(Failing);
+                Orvel::Internal::PaintTo(*Grad, Failing);
             } catch (const std::runtime_error &) {
                 EXPECT_EQ(Failing.SelectedPalette, nullptr) << "cycle " << Index;
             }
@@ -99,7 +100,7 @@ protected:
         QImage Image(std::max(Grad.Width(), 1), std::max(Grad.Height(), 1), QImage::Format_RGB32);
         QPainter Painter(&Image);
         TQtCanvas Canvas(Painter, Image.rect());
-        Grad.PaintTo(Canvas);
+        Orvel::Internal::PaintTo(Grad, Canvas);
     }
 
     static constexpr int Variety = 500;

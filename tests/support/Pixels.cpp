@@ -1,6 +1,7 @@
 #include "Pixels.h"
 
 #include "GraphicControl.h"
+#include "GraphicControl_p.h"
 #include "QtCanvas.h"
 
 #include <QPainter>
@@ -49,8 +50,8 @@ QImage PaintVia(TPaintTarget Target, QImage::Format Format, QSize Size, QPoint O
 QImage PaintControl(TGraphicControl &Control, QRgb Background)
 {
     return PaintImage(
-        Control.Width(), Control.Height(), [&](TCanvas &Canvas) { Control.PaintTo(Canvas); },
-        Background);
+        Control.Width(), Control.Height(),
+        [&](TCanvas &Canvas) { Orvel::Internal::PaintTo(Control, Canvas); }, Background);
 }
 
 QImage RenderAtRatio(QWidget &Widget, qreal Ratio, QRgb Background)

@@ -101,7 +101,6 @@ public:
     }
 
     void Flush() override { FBatch.Flush(); }
-    [[nodiscard]] bool WritesRows() const noexcept override { return true; }
 
 private:
     TSpanWriter &Patterns()
@@ -182,7 +181,6 @@ public:
     }
 
     void Flush() override { FDevice->Flush(); }
-    [[nodiscard]] bool WritesRows() const noexcept override { return FDevice->WritesRows(); }
 
 private:
     TDeviceMap FMap;
@@ -240,9 +238,19 @@ std::unique_ptr<TSpanWriter> MakeSpanWriter(QPainter &Painter, const QRect &Clip
     if (Map->IsShift()) {
         if (Image == nullptr)
             return std::make_unique<TPainterWriter>(Painter, Clip);
-        const QPoint Origin(Map->X(0), Map->Y(0));
+        const QPoint Origin = Map->Origin();
         return std::make_unique<TImageWriter>(Painter, *Image, Origin,
                                               Clip & Allowed.translated(-Origin));
     }
     return std::make_unique<TMappedWriter>(Painter, Clip, *Map, Image, Allowed);
 }
+
+namespace Orvel::Internal {
+
+bool WritesImageRows(QPainter &Painter)
+{
+    QRect Allowed;
+    return TDeviceMap::Of(Painter.deviceTransform()) && DirectImage(Painter, Allowed) != nullptr;
+}
+
+} // namespace Orvel::Internal

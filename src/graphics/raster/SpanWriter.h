@@ -47,9 +47,6 @@ public:
     // Puts down whatever the writer holds back; the device shows every figure after it.
     virtual void Flush() {}
 
-    // Whether the spans go straight into the rows of an image, rather than through QPainter.
-    [[nodiscard]] virtual bool WritesRows() const noexcept { return false; }
-
 protected:
     // Spans already cut to the clip, a run of rows at a time.
     void FillSpan(std::int32_t Top, std::int32_t Bottom, TSpan Span, const TInk &Ink)
@@ -65,6 +62,12 @@ private:
 // image straight away where the device is a 32-bit image that Painter only translates by whole
 // pixels and clips to one rectangle, QPainter's fills otherwise. Both give the same pixels.
 [[nodiscard]] std::unique_ptr<TSpanWriter> MakeSpanWriter(QPainter &Painter, const QRect &Clip);
+
+namespace Orvel::Internal {
+// Whether the writer MakeSpanWriter makes for Painter puts spans straight into the rows of an
+// image; asked without making one.
+[[nodiscard]] bool WritesImageRows(QPainter &Painter);
+} // namespace Orvel::Internal
 
 // The 32-bit image that Painter's pixels end up in, when they can be written there directly:
 // the painter's own device, or the image behind a widget's painter (its window's backing

@@ -1,0 +1,221 @@
+#include "GradientFixtures.h"
+#include "GraphicControl_p.h"
+#include "Pixels.h"
+
+#include <QImage>
+#include <QWidget>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+using Orvel::Internal::HasCachedImage;
+
+namespace {
+
+constexpr QRgb Backdrop = qRgb(0, 200, 0);
+
+struct TLook {
+    const char *Name;
+    TGradientProps Props;
+    int Width, Height;
+    bool Kept; // whether the control keeps a picture of it between repaints
+};
+
+TGradientProps Filled(TGradientProps P)
+{
+    P.FillBackground = true;
+    return P;
+}
+
+const TLook Looks[] = {
+    {"Circle256", Plain(gsCircle, gtRadial, 0, 255), 256, 256, true},
+    {"Slanted30", Plain(gsRectangle, gtLinear, 30, 255), 97, 61, true},
+    {"Slanted135", Plain(gsSquare, gtBiLinear, 135, 60), 61, 61, true},
+    {"RoundRect", Plain(gsRoundRect, gtRadial, 0, 255), 90, 53, true},
+    {"EllipseFilled", Filled(Plain(gsEllipse, gtLinear, 60, 255)), 75, 44, true},
+    {"Stripes90", Plain(gsRectangle, gtLinear, 90, 255), 45, 31, false},
+};
+
+struct TPlaceCase {
+    TLook Look;
+    QPoint Place;
+    qreal Ratio;
+};
+
+void PrintTo(const TPlaceCase &Case, std::ostream *Out)
+{
+    *Out << Case.Look.Name << " at " << Case.Place.x() << "," << Case.Place.y() << " ratio "
+         << Case.Ratio;
+}
+
+int DifferentPixels(const QImage &A, const QImage &B)
+{
+    if (A.size() != B.size())
+        return -1;
+    int Count = 0;
+    for (int Y = 0; Y < A.height(); ++Y)
+        for (int X = 0; X < A.width(); ++X)
+            Count += A.pixel(X, Y) != B.pixel(X, Y);
+    return Count;
+}
+
+// A parent with a plain background and a control of these settings within Bounds.
+template <typename TControl = TGradient> struct TScene {
+    TScene(const TGradientProps &Props, QRect Bounds)
+    {
+        Parent.setAutoFillBackground(true);
+        QPalette Background = Parent.palette();
+        Background.setColor(QPalette::Window, QColor(Backdrop));
+        Parent.setPalette(Background);
+        Parent.resize(Bounds.right() + 15, Bounds.bottom() + 15);
+        Configure(*Grad, Props, Bounds.width(), Bounds.height());
+        Grad->SetBounds(Bounds.x(), Bounds.y(), Bounds.width(), Bounds.height());
+    }
+
+    QImage At(qreal Ratio) { return RenderAtRatio(Parent, Ratio); }
+
+    QWidget Parent;
+    TControl *Grad = new TControl(&Parent);
+};
+
+class RepaintPlacesTest : public ::testing::TestWithParam<TPlaceCase> {
+protected:
+    QImage Render() { return Scene.At(GetParam().Ratio); }
+
+    // The device pixels of the control's place: its corner snapped to the nearest pixel once,
+    // its sides as long as the ratio makes them.
+    QRect DeviceBounds() const
+    {
+        const qreal Ratio = GetParam().Ratio;
+        const auto Snap = [](qreal V) { return static_cast<int>(std::floor(V + 0.5)); };
+        const TGradient &Grad = *Scene.Grad;
+        return {Snap(Grad.x() * Ratio), Snap(Grad.y() * Ratio), Snap(Grad.width() * Ratio),
+                Snap(Grad.height() * Ratio)};
+    }
+
+    TScene<> Scene{GetParam().Look.Props,
+                   QRect(GetParam().Place, QSize(GetParam().Look.Width, GetParam().Look.Height))};
+    TGradient *Grad = Scene.Grad;
+};
+
+} // namespace
+
+// The first repaint after a change paints straight into the target, the second keeps a picture
+// and copies it, the third only copies: all three show the same pixels, wherever the control
+// sits and whatever the ratio, and nothing outside the control's device pixels changes.
+TEST_P(RepaintPlacesTest, EveryRepaintShowsTheSamePixels)
+{
+    const QImage Direct = Render();
+    const QImage Kept = Render();
+    EXPECT_EQ(HasCachedImage(*Grad), GetParam().Look.Kept);
+    const QImage Copied = Render();
+    EXPECT_EQ(DifferentPixels(Direct, Kept), 0) << "direct and kept";
+    EXPECT_EQ(DifferentPixels(Kept, Copied), 0) << "kept and copied";
+
+    const QRect Inside = DeviceBounds();
+    int Outside = 0;
+    for (int Y = 0; Y < Direct.height(); ++Y)
+        for (int X = 0; X < Direct.width(); ++X)
+            Outside += !Inside.contains(X, Y) && Direct.pixel(X, Y) != Backdrop;
+    EXPECT_EQ(Outside, 0) << "pixels painted outside " << Inside.x() << "," << Inside.y() << " "
+                          << Inside.width() << "x" << Inside.height();
+
+    // After a change the three agree again.
+    Grad->SetColor1(clYellow);
+    const QImage Changed = Render();
+    EXPECT_NE(DifferentPixels(Changed, Copied), 0);
+    EXPECT_EQ(DifferentPixels(Changed, Render()), 0) << "changed: direct and kept";
+    EXPECT_EQ(DifferentPixels(Changed, Render()), 0) << "changed: kept and copied";
+}
+
+namespace {
+
+// Counts the paints that make pixels, as opposed to the repaints copied from a kept picture.
+class TCountingGradient : public TGradient {
+public:
+    using TGradient::TGradient;
+    int Paints = 0;
+
+protected:
+    void Paint() override
+    {
+        ++Paints;
+        TGradient::Paint();
+    }
+};
+
+struct TMoveCase {
+    const char *Name;
+    std::function<void(TGradient &, QPoint)> Move;
+};
+
+void PrintTo(const TMoveCase &Case, std::ostream *Out)
+{
+    *Out << Case.Name;
+}
+
+class RepaintMoveTest : public ::testing::TestWithParam<TMoveCase> {};
+
+} // namespace
+
+// A move changes no pixel of the picture: the repaint after it copies the kept picture to the
+// new place, with the pixels a first paint there gives. A repaint at another ratio (the window
+// moved onto another screen) paints the picture again, and so does a change made straight after
+// the move.
+TEST_P(RepaintMoveTest, AMoveKeepsThePictureAndAnotherRatioReplacesIt)
+{
+    const TGradientProps Props = Plain(gsCircle, gtRadial, 0, 255);
+    TScene<TCountingGradient> Scene(Props, QRect(3, 5, 101, 90));
+    Scene.Parent.resize(140, 120);
+    Scene.At(1.25);
+    Scene.At(1.25);
+    ASSERT_TRUE(HasCachedImage(*Scene.Grad));
+    const int Painted = Scene.Grad->Paints;
+
+    GetParam().Move(*Scene.Grad, QPoint(7, 2));
+    ASSERT_EQ(Scene.Grad->pos(), QPoint(7, 2));
+    const QImage Moved = Scene.At(1.25);
+    EXPECT_EQ(Scene.Grad->Paints, Painted) << "the move repainted the picture";
+    TScene There(Props, QRect(7, 2, 101, 90));
+    There.Parent.resize(140, 120);
+    EXPECT_EQ(DifferentPixels(Moved, There.At(1.25)), 0);
+
+    const QImage Other = Scene.At(2);
+    EXPECT_GT(Scene.Grad->Paints, Painted) << "the picture of ratio 1.25 was copied at 2";
+    EXPECT_EQ(DifferentPixels(Other, There.At(2)), 0);
+
+    GetParam().Move(*Scene.Grad, QPoint(3, 5));
+    Scene.Grad->SetColor1(clYellow);
+    There.Grad->SetBounds(3, 5, 101, 90);
+    There.Grad->SetColor1(clYellow);
+    EXPECT_EQ(DifferentPixels(Scene.At(2), There.At(2)), 0) << "a change after a move";
+}
+
+INSTANTIATE_TEST_SUITE_P(Movers, RepaintMoveTest,
+                         ::testing::Values(TMoveCase{"SetBounds",
+                                                     [](TGradient &G, QPoint To) {
+                                                         G.SetBounds(To.x(), To.y(), G.Width(),
+                                                                     G.Height());
+                                                     }},
+                                           TMoveCase{"QtMove",
+                                                     [](TGradient &G, QPoint To) { G.move(To); }}),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
+
+std::vector<TPlaceCase> PlaceCases()
+{
+    std::vector<TPlaceCase> Cases;
+    for (const TLook &Look : Looks)
+        for (const QPoint Place : {QPoint(3, 5), QPoint(7, 2)})
+            for (const qreal Ratio : {1.0, 1.25, 1.5, 2.0})
+                Cases.push_back({Look, Place, Ratio});
+    return Cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, RepaintPlacesTest, ::testing::ValuesIn(PlaceCases()),
+                         [](const auto &Info) {
+                             const TPlaceCase &C = Info.param;
+                             return std::string(C.Look.Name) + "_At" + std::to_string(C.Place.x()) +
+                                    std::to_string(C.Place.y()) + "_Ratio" +
+                                    std::to_string(static_cast<int>(C.Ratio * 100));
+                         });
