@@ -72,14 +72,13 @@ void DealLength(TGradientPlan &Plan, std::int64_t Length, const TGradientProps &
     Plan.GradSize = Low32(Length - Props.Border2);
 }
 
-} // namespace
-
-void CalcGradientPlan(const TGradientProps &Props, std::int32_t Width, std::int32_t Height,
-                      TGradientPlan &Plan)
+// Color1 and Color2 come resolved.
+void PlanResolved(const TGradientProps &Props, std::int32_t Width, std::int32_t Height,
+                  TGradientPlan &Plan, TColor Color1, TColor Color2)
 {
     Plan.Area = PlanArea(Props.Shape, Width, Height);
-    SplitColor(Plan.Red1, Plan.Green1, Plan.Blue1, Props.Color1);
-    SplitColor(Plan.Red2, Plan.Green2, Plan.Blue2, Props.Color2);
+    SplitColor(Plan.Red1, Plan.Green1, Plan.Blue1, Color1);
+    SplitColor(Plan.Red2, Plan.Green2, Plan.Blue2, Color2);
     Plan.Steps = ColourSteps(Plan, Props.PortionFactor);
 
     std::int64_t Length;
@@ -108,4 +107,20 @@ void CalcGradientPlan(const TGradientProps &Props, std::int32_t Width, std::int3
         Plan.Steps = 0;
     else if (Plan.Steps > Plan.GradSize - 1)
         Plan.Steps = static_cast<std::uint8_t>(Plan.GradSize - 1);
+}
+
+} // namespace
+
+void CalcGradientPlan(const TGradientProps &Props, std::int32_t Width, std::int32_t Height,
+                      TGradientPlan &Plan)
+{
+    PlanResolved(Props, Width, Height, Plan, Orvel::ColorToRGB(Props.Color1),
+                 Orvel::ColorToRGB(Props.Color2));
+}
+
+void CalcGradientPlan(const TGradientProps &Props, std::int32_t Width, std::int32_t Height,
+                      TGradientPlan &Plan, const QPalette &SystemColors)
+{
+    PlanResolved(Props, Width, Height, Plan, Orvel::ColorToRGB(Props.Color1, SystemColors),
+                 Orvel::ColorToRGB(Props.Color2, SystemColors));
 }

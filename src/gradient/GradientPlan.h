@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+class QPalette;
+
 namespace Orvel {
 
 // Rounding to the nearest integer with ties to even, on extended precision (the default
@@ -54,11 +56,14 @@ struct TGradientPlan {
 };
 
 // Fills Plan from the settings and the control's size. Width and Height must be above 0.
+// System colours resolve against SystemColors, or the application's palette without it.
 void CalcGradientPlan(const TGradientProps &Props, std::int32_t Width, std::int32_t Height,
                       TGradientPlan &Plan);
+void CalcGradientPlan(const TGradientProps &Props, std::int32_t Width, std::int32_t Height,
+                      TGradientPlan &Plan, const QPalette &SystemColors);
 
 class TGradient;
-// The plan for a control's current settings and size.
+// The plan for a control's current settings, size and palette.
 void CalcGradientPlan(const TGradient &Control, TGradientPlan &Plan);
 
 // The ceiling of X / 2, exact for negative X too.

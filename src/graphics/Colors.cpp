@@ -84,10 +84,20 @@ TColor ColorToRGB(TColor Color)
     const std::uint8_t Index = Color.SystemIndex();
     if (Index >= SystemColorRoles.size())
         return clBlack;
-    const TSystemColorRole &Entry = SystemColorRoles[Index];
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) == nullptr)
-        return TColor::FromQRgb(Entry.Classic);
-    return TColor::FromQColor(QGuiApplication::palette().color(Entry.Group, Entry.Role));
+        return TColor::FromQRgb(SystemColorRoles[Index].Classic);
+    return ColorToRGB(Color, QGuiApplication::palette());
+}
+
+TColor ColorToRGB(TColor Color, const QPalette &Palette)
+{
+    if (!Color.IsSystem())
+        return Color;
+    const std::uint8_t Index = Color.SystemIndex();
+    if (Index >= SystemColorRoles.size())
+        return clBlack;
+    const TSystemColorRole &Entry = SystemColorRoles[Index];
+    return TColor::FromQColor(Palette.color(Entry.Group, Entry.Role));
 }
 
 QRgb ToQRgb(TColor Color)

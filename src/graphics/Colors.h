@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+class QPalette;
+
 // The framework's 32-bit colour. A value of 0 or more is a plain RGB value with red in the
 // lowest byte, green in the next and blue in the third (the top byte carries flags such as the
 // palette-relative one). A negative value names a system colour by the index in its lowest
@@ -153,6 +155,9 @@ namespace Orvel {
 // returned unchanged. The index is the lowest byte; one that names no system colour resolves
 // to black.
 [[nodiscard]] ORVEL_EXPORT TColor ColorToRGB(TColor Color);
+// The same against the given palette, such as a widget's own palette(), which inherits its
+// parent's and the application's unless something sets it.
+[[nodiscard]] ORVEL_EXPORT TColor ColorToRGB(TColor Color, const QPalette &Palette);
 
 // The colour as Qt draws it: resolved, opaque, 0xFFRRGGBB.
 [[nodiscard]] ORVEL_EXPORT QRgb ToQRgb(TColor Color);
