@@ -4,6 +4,7 @@
 #include "GradientPainter.h"
 #include "GradientPlan.h"
 
+#include <QEvent>
 #include <algorithm>
 
 using Orvel::RegisterColorMetaType;
@@ -22,6 +23,7 @@ TGradient::TGradient(QWidget *AOwner) : TGraphicControl(AOwner)
     SetImageCache(true);
     SetWidth(DefaultSize);
     SetHeight(DefaultSize);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     CheckOpaque();
     RebuildPalette();
 }
@@ -65,6 +67,26 @@ void TGradient::RebuildPalette()
 void TGradient::Paint()
 {
     Orvel::Internal::PaintGradient(Canvas(), F, Width(), Height(), palette(), FPalette);
+}
+
+QSize TGradient::sizeHint() const
+{
+    return {DefaultSize, DefaultSize};
+}
+
+QSize TGradient::minimumSizeHint() const
+{
+    // Room for a few bands of the default gradient; below it a control in a crowded layout
+    // would show as a sliver or not at all.
+    constexpr int MinimumSize = 16;
+    return {MinimumSize, MinimumSize};
+}
+
+void TGradient::changeEvent(QEvent *Event)
+{
+    if (Event->type() == QEvent::PaletteChange && (F.Color1.IsSystem() || F.Color2.IsSystem()))
+        UpdateGradient();
+    TGraphicControl::changeEvent(Event);
 }
 
 bool TGradient::PictureWorthKeeping() const

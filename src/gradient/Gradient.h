@@ -101,6 +101,13 @@ public:
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     [[nodiscard]] Orvel::HPALETTE GetPalette() const override { return FPalette; }
 
+    // A layout gives the control its default size when it can, never less than the minimum,
+    // small but still a visible gradient. The size policy is Expanding both ways, as for
+    // Qt's views: a gradient fills the room a form gives it, and a fixed-height neighbour in
+    // a row (a button) does not cap the row at its own height.
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
 signals:
     // Each is emitted once for every change of its property's stored value, never for a write
     // that leaves the value as it was.
@@ -118,6 +125,9 @@ signals:
 
 protected:
     void Paint() override;
+    // System colours resolve against palette(), which follows the parents' and the
+    // application's palettes; a change of it rebuilds the logical palette and repaints.
+    void changeEvent(QEvent *Event) override;
     // Straight stripes and rectangular rings are a few plain fills, cheaper to paint again than
     // a picture is to copy; slanted stripes and round outlines are worth keeping.
     [[nodiscard]] bool PictureWorthKeeping() const override;

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QVariantAnimation>
 #include <array>
+#include <cmath>
 #include <iomanip>
 #include <limits>
 #include <mutex>
@@ -159,6 +160,19 @@ bool ColorFromText(const QString &Text, TColor &Color)
     return true;
 }
 
+// A style sheet's number (qproperty-Color1: 255) arrives as a double; only a whole value in
+// the range of the integer form is a colour.
+bool ColorFromNumber(double Number, TColor &Color)
+{
+    if (!(Number >= std::numeric_limits<std::int32_t>::min() &&
+          Number <= std::numeric_limits<std::uint32_t>::max()) ||
+        Number != std::trunc(Number))
+        return false;
+    const auto Whole = static_cast<std::int64_t>(Number);
+    Color = TColor(static_cast<std::int32_t>(static_cast<std::uint32_t>(Whole)));
+    return true;
+}
+
 } // namespace
 
 void RegisterColorMetaType()
@@ -179,6 +193,14 @@ void RegisterColorMetaType()
                                          *static_cast<TColor *>(To));
                 },
                 Text, Color);
+        const QMetaType Number = QMetaType::fromType<double>();
+        if (!QMetaType::hasRegisteredConverterFunction(Number, Color))
+            QMetaType::registerConverterFunction(
+                [](const void *From, void *To) {
+                    return ColorFromNumber(*static_cast<const double *>(From),
+                                           *static_cast<TColor *>(To));
+                },
+                Number, Color);
         qRegisterAnimationInterpolator<TColor>(&InterpolateColor);
     });
 }

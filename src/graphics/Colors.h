@@ -164,7 +164,8 @@ namespace Orvel {
 [[nodiscard]] ORVEL_EXPORT QColor ToQColor(TColor Color);
 
 // Registers TColor's meta-type converters: from QColor, from int (the integer form of older
-// form files), and to QColor and int. Idempotent; the control calls it before any property
+// form files), from text and from a whole double (as style sheets give numbers), and to
+// QColor and int. Idempotent; the control calls it before any property
 // is written.
 ORVEL_EXPORT void RegisterColorMetaType();
 

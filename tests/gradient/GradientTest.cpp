@@ -329,6 +329,8 @@ TEST(GradientTest, SystemColoursAreReadAtEachRebuild)
     QPalette Changed = Saved;
     Changed.setColor(QPalette::Button, QColor(10, 20, 30));
     QApplication::setPalette(Changed);
+    // The change reaches widgets as Qt's posted palette events, ahead of any repaint.
+    QApplication::processEvents();
     Grad.SetColor2(clWhite);
     PALETTEENTRY First{};
     ASSERT_EQ(GetPaletteEntries(Grad.GetPalette(), 0, 1, &First), 1u);

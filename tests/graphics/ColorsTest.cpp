@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <gtest/gtest.h>
+#include <limits>
 
 using Orvel::ColorToRGB;
 using Orvel::PaletteRGB;
@@ -171,6 +172,51 @@ INSTANTIATE_TEST_SUITE_P(
         TColorTextCase{"4294967296", false, {}}, TColorTextCase{"-2147483649", false, {}},
         TColorTextCase{"clNoSuchColour", false, {}}, TColorTextCase{"gsCircle", false, {}},
         TColorTextCase{"", false, {}}));
+
+// Style sheets give numbers as doubles (qproperty-Color1: 255): a whole number in the range of
+// the integer form is read as that form; anything else is refused.
+struct TColorNumberCase {
+    double Number;
+    bool Converts;
+    TColor Color;
+};
+
+class ColorNumberTest : public ::testing::TestWithParam<TColorNumberCase> {};
+
+TEST_P(ColorNumberTest, ReadsWholeNumbersOfTheIntegerForm)
+{
+    const auto &[Number, Converts, Color] = GetParam();
+    QVariant Value(Number);
+    ASSERT_EQ(Value.convert(QMetaType::fromType<TColor>()), Converts) << Number;
+    if (Converts) {
+        EXPECT_EQ(Value.value<TColor>(), Color) << Number;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colors, ColorNumberTest,
+    ::testing::Values(TColorNumberCase{255, true, clRed}, TColorNumberCase{0, true, clBlack},
+                      TColorNumberCase{-2147483633.0, true, clBtnFace},
+                      TColorNumberCase{2147483663.0, true, clBtnFace},
+                      TColorNumberCase{4294967295.0, true, TColor(-1)},
+                      TColorNumberCase{4294967296.0, false, {}},
+                      TColorNumberCase{-2147483649.0, false, {}}, TColorNumberCase{1.5, false, {}},
+                      TColorNumberCase{std::numeric_limits<double>::quiet_NaN(), false, {}},
+                      TColorNumberCase{std::numeric_limits<double>::infinity(), false, {}}));
+
+// A widget resolves system colours against its own palette, whatever the application's holds.
+TEST_F(ColorsTest, SystemColoursResolveAgainstAGivenPalette)
+{
+    QPalette Own = QApplication::palette();
+    Own.setColor(QPalette::Active, QPalette::Button, QColor(1, 2, 3));
+    Own.setColor(QPalette::Disabled, QPalette::Text, QColor(4, 5, 6));
+    EXPECT_EQ(ColorToRGB(clBtnFace, Own), TColor::FromRgb(1, 2, 3));
+    EXPECT_EQ(ColorToRGB(clGrayText, Own), TColor::FromRgb(4, 5, 6));
+    EXPECT_NE(ColorToRGB(clBtnFace), TColor::FromRgb(1, 2, 3)) << "the application's is untouched";
+    EXPECT_EQ(ColorToRGB(clRed, Own), clRed);
+    EXPECT_EQ(ColorToRGB(static_cast<TColor>(0x800000FF), Own), clBlack);
+    EXPECT_EQ(ColorToRGB(clWindow, QApplication::palette()), ColorToRGB(clWindow));
+}
 
 TEST_F(ColorsTest, SystemColourConvertsToItsCurrentColourAndKeepsItsValueAsInteger)
 {
