@@ -9,6 +9,8 @@
 #include <limits>
 #include <optional>
 
+namespace Orvel::Internal {
+
 // Where canvas coordinates land on a device whose pixels are Scale times smaller than canvas
 // units (a screen's device pixel ratio): at x * Scale + Dx, rounded to the nearest pixel
 // boundary, halves up. Every figure is mapped corner by corner and vertex by vertex and then
@@ -74,3 +76,5 @@ private:
     double FScale = 1;
     double FDx = 0, FDy = 0;
 };
+
+} // namespace Orvel::Internal

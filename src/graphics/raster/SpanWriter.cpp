@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+namespace Orvel::Internal {
+
 void TSpanWriter::FillFrame(const TRect &Box, const TRect &Hole, const TInk &Ink)
 {
     FillBox(Box.Left, Box.Top, Box.Right, Hole.Top, Ink);
@@ -246,3 +248,5 @@ std::unique_ptr<TSpanWriter> MakeSpanWriter(QPainter &Painter, const QRect &Clip
     }
     return std::make_unique<TMappedWriter>(Painter, Clip, *Map, Image, Allowed);
 }
+
+} // namespace Orvel::Internal

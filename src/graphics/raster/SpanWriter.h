@@ -11,6 +11,8 @@
 class QImage;
 class QPainter;
 
+namespace Orvel::Internal {
+
 // What a figure is painted with: one opaque pixel value, or a pattern that replaces it.
 struct TInk {
     QRgb Pixel = 0;
@@ -70,3 +72,5 @@ private:
 // the painter's own device, or the image behind a widget's painter (its window's backing
 // store, or the target of QWidget::render). Allowed gets the device pixels it may change.
 [[nodiscard]] QImage *DirectImage(QPainter &Painter, QRect &Allowed);
+
+} // namespace Orvel::Internal
