@@ -7,6 +7,8 @@
 #include <array>
 #include <climits>
 
+using namespace Orvel::Internal;
+
 TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip) : FWriter(MakeSpanWriter(Painter, Clip))
 {
 }
@@ -155,8 +157,6 @@ void TQtCanvas::Polygon(std::span<const TPoint> Points)
 namespace {
 
 // Twice the signed area of O, A, B: positive when they turn anticlockwise (y up).
-__extension__ typedef __int128 TWide;
-
 TWide Turn(TPoint O, TPoint A, TPoint B)
 {
     return TWide{std::int64_t{A.X} - O.X} * (std::int64_t{B.Y} - O.Y) -
@@ -181,11 +181,6 @@ std::size_t ConvexHull(std::array<TPoint, N> Points, std::array<TPoint, 2 * N> &
         Hull[K++] = Points[I];
     }
     return K > 1 ? K - 1 : K;
-}
-
-std::int32_t Clamp32(std::int64_t Value)
-{
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(Value, INT32_MIN, INT32_MAX));
 }
 
 } // namespace

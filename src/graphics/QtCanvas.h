@@ -8,8 +8,10 @@
 
 class QPainter;
 class QColor;
+namespace Orvel::Internal {
 class TSpanWriter;
 struct TInk;
+} // namespace Orvel::Internal
 
 // The canvas over a QPainter. Every figure is rasterised here into pixel spans, aliased, with
 // the classic rules: boxes exclude their right and bottom edges, an inside-frame pen lies
@@ -57,11 +59,11 @@ private:
     [[nodiscard]] bool PenVisible() const noexcept;
     [[nodiscard]] bool BrushVisible() const noexcept;
 
-    [[nodiscard]] TInk PenInk();
-    [[nodiscard]] TInk BrushInk();
+    [[nodiscard]] Orvel::Internal::TInk PenInk();
+    [[nodiscard]] Orvel::Internal::TInk BrushInk();
     [[nodiscard]] QRgb PixelOf(TColor Color);
 
-    std::unique_ptr<TSpanWriter> FWriter;
+    std::unique_ptr<Orvel::Internal::TSpanWriter> FWriter;
     bool FLastResolved = false;
     TColor FLastColor = 0;
     QRgb FLastPixel = 0;

@@ -10,6 +10,8 @@
 #include <emmintrin.h>
 #endif
 
+using namespace Orvel::Internal;
+
 namespace {
 
 // Whether each of the Count pixels from Pixels on has alpha 255.

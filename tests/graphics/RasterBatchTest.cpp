@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace Orvel::Internal;
+
 namespace {
 
 constexpr QRgb Background = qRgb(1, 2, 3);
@@ -179,7 +181,6 @@ TEST(EdgeStepperTest, CrossingsAreExactCeilings)
         return Huge ? static_cast<std::int32_t>(Random())
                     : std::uniform_int_distribution(-300, 300)(Random);
     };
-    __extension__ typedef __int128 TWide;
     for (int Trial = 0; Trial < 2000; ++Trial) {
         const bool Huge = Trial % 3 == 0;
         const TPoint A{Coordinate(Huge), Coordinate(false)};

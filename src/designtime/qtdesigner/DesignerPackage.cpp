@@ -64,12 +64,11 @@ QString PropertyToolTipsXml(const TRegisteredComponent &Component)
         if (Hint.Property != nullptr && Hint.Text != nullptr)
             Tips += QStringLiteral("<tooltip name=\"%1\">%2</tooltip>")
                         .arg(Escaped(Hint.Property), Escaped(Hint.Text));
-    // The element Qt Designer looks for property tool tips in; its name is Designer's, put
-    // together from its two halves.
-    const QString Tag = QStringLiteral("propertyspecific") + QStringLiteral("ations");
+    // Designer reads property tool tips from this element, which is its own.
     return QStringLiteral("<customwidgets><customwidget><class>%1</class>"
-                          "<%3>%2</%3></customwidget></customwidgets>")
-        .arg(ClassName(Component), Tips, Tag);
+                          "<propertyspecifications>%2</propertyspecifications>"
+                          "</customwidget></customwidgets>")
+        .arg(ClassName(Component), Tips);
 }
 
 } // namespace

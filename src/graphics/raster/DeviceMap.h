@@ -11,6 +11,8 @@
 #include <limits>
 #include <optional>
 
+namespace Orvel::Internal {
+
 // Where canvas coordinates land on a device whose pixels are Scale times smaller than canvas
 // units (a screen's device pixel ratio). The canvas origin is snapped to a device pixel once,
 // halves up, and every coordinate lands relative to it, at x * Scale rounded to the nearest
@@ -88,3 +90,5 @@ private:
     double FScale = 1;
     std::int32_t FDx = 0, FDy = 0;
 };
+
+} // namespace Orvel::Internal

@@ -7,10 +7,23 @@
 
 #include <QRect>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+namespace Orvel::Internal {
+
+// Products of two coordinate differences, which take 33 bits each, and sums of them.
+__extension__ typedef __int128 TWide;
+
+// The value held to Low to High, as a coordinate.
+[[nodiscard]] inline std::int32_t Clamp32(std::int64_t Value, std::int32_t Low = INT32_MIN,
+                                          std::int32_t High = INT32_MAX) noexcept
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(Value, Low, High));
+}
 
 // Columns Left to Right, Right exclusive.
 struct TSpan {
@@ -220,7 +233,6 @@ public:
         FStepE = FStepQ * FDy - Dx;
         // The differences take 33 bits each, so the first product needs more than 64; the
         // division is done in 64 bits when the numerator fits, which is much the quicker.
-        __extension__ typedef __int128 TWide;
         const TWide Num = TWide{A.X} * FDy + (TWide{FTop} - A.Y) * Dx;
         if (Num >= INT64_MIN && Num <= INT64_MAX)
             FC = CeilDiv(static_cast<std::int64_t>(Num), FDy);
@@ -313,3 +325,5 @@ void ForEachPolygonSpan(std::span<const TPoint> Points, const QRect &Clip, TEmit
         }
     }
 }
+
+} // namespace Orvel::Internal

@@ -9,6 +9,8 @@
 #include <memory>
 #include <span>
 
+namespace Orvel::Internal {
+
 // Solid figures for the rows of a 32-bit image, held back and then put down together row by
 // row, each pixel written once: on every row the figures are taken from the last one added to
 // the first, and each writes only what no later figure covers. Round figures each inside the
@@ -91,3 +93,5 @@ private:
     int FPolygonCount = 0;
     int FPolygonPointCount = 0;
 };
+
+} // namespace Orvel::Internal

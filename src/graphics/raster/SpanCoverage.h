@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+namespace Orvel::Internal {
+
 // The columns of one row already painted, as sorted intervals that neither overlap nor touch.
 // Figures laid down from the topmost to the bottommost hand in their spans; only what no
 // earlier span covered gets written, so each pixel is written once however often it is painted
@@ -85,3 +87,5 @@ private:
     TSpan FIntervals[Capacity];
     int FCount = 0;
 };
+
+} // namespace Orvel::Internal

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <cwchar>
 
+namespace Orvel::Internal {
+
 // Writes Count copies of Pixel from Dest on; nothing when Count is 0 or less.
 inline void FillPixels(QRgb *Dest, std::ptrdiff_t Count, QRgb Pixel) noexcept
 {
@@ -53,3 +55,5 @@ inline void CopyPixels(QRgb *Dest, const QRgb *Source, std::ptrdiff_t Count) noe
     if (Count > 0)
         std::memcpy(Dest, Source, static_cast<std::size_t>(Count) * sizeof(QRgb));
 }
+
+} // namespace Orvel::Internal

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+namespace Orvel::Internal {
+
 void TSpanWriter::FillFrame(const TRect &Box, const TRect &Hole, const TInk &Ink)
 {
     FillBox(Box.Left, Box.Top, Box.Right, Hole.Top, Ink);
@@ -244,8 +246,6 @@ std::unique_ptr<TSpanWriter> MakeSpanWriter(QPainter &Painter, const QRect &Clip
     }
     return std::make_unique<TMappedWriter>(Painter, Clip, *Map, Image, Allowed);
 }
-
-namespace Orvel::Internal {
 
 bool WritesImageRows(QPainter &Painter)
 {

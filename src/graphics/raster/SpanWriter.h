@@ -11,6 +11,8 @@
 class QImage;
 class QPainter;
 
+namespace Orvel::Internal {
+
 // What a figure is painted with: one opaque pixel value, or a pattern that replaces it.
 struct TInk {
     QRgb Pixel = 0;
@@ -63,13 +65,13 @@ private:
 // pixels and clips to one rectangle, QPainter's fills otherwise. Both give the same pixels.
 [[nodiscard]] std::unique_ptr<TSpanWriter> MakeSpanWriter(QPainter &Painter, const QRect &Clip);
 
-namespace Orvel::Internal {
 // Whether the writer MakeSpanWriter makes for Painter puts spans straight into the rows of an
 // image; asked without making one.
 [[nodiscard]] bool WritesImageRows(QPainter &Painter);
-} // namespace Orvel::Internal
 
 // The 32-bit image that Painter's pixels end up in, when they can be written there directly:
 // the painter's own device, or the image behind a widget's painter (its window's backing
 // store, or the target of QWidget::render). Allowed gets the device pixels it may change.
 [[nodiscard]] QImage *DirectImage(QPainter &Painter, QRect &Allowed);
+
+} // namespace Orvel::Internal

@@ -1,0 +1,65 @@
+#pragma once
+
+// Polygons as TRasterBatch holds them: their rows and colour, and their two sides as they are
+// stepped down from one block of rows to the next.
+
+#include "RasterBatch.h"
+
+#include <climits>
+#include <cstdint>
+#include <span>
+
+namespace Orvel::Internal {
+
+// One side of a polygon whose outline goes down on one side from its top point to a bottom point
+// and comes back up on the other, from its top point down, and the edge of it that crosses the
+// current row.
+class TPolygonSide {
+public:
+    TPolygonSide() = default;
+    TPolygonSide(std::span<const TPoint> Points, int TopIndex, int Step)
+        : FPoints(Points), FIndex(TopIndex), FStep(Step)
+    {
+    }
+
+    // Moves to the edge that crosses row Y, which lies between the top and the bottom point,
+    // and starts stepping it there.
+    void MoveTo(std::int32_t Y)
+    {
+        while (FPoints[Following()].Y <= Y)
+            FIndex = Following();
+        Stepper = TEdgeStepper(FPoints[FIndex], FPoints[Following()], Y);
+        End = FPoints[Following()].Y;
+    }
+
+    TEdgeStepper Stepper;
+    std::int32_t End = INT32_MIN; // the row the edge ends on
+
+private:
+    [[nodiscard]] int Following() const
+    {
+        return (FIndex + FStep) % static_cast<int>(FPoints.size());
+    }
+
+    std::span<const TPoint> FPoints;
+    int FIndex = 0;
+    int FStep = 1;
+};
+
+// A polygon held: its rows, its colour, and its two sides (over its points, kept in the store)
+// as they are stepped down from block to block.
+struct TRasterBatch::THeldPolygon {
+    // Rows, inside the clip and never empty.
+    std::int32_t Top, Bottom;
+    QRgb Pixel;
+    // Whether the polygon reaches out of the clip's columns.
+    bool Cut;
+    TPolygonSide Sides[2];
+};
+
+struct TRasterBatch::TPolygonStore {
+    THeldPolygon Polygons[MaxPolygons];
+    TPoint Points[MaxPolygonPoints];
+};
+
+} // namespace Orvel::Internal

@@ -1,0 +1,176 @@
+// Round figures nested one in another, as the bands of a round gradient are, put down by the
+// row composer of a TRasterBatch: the spans of all of them on a row worked out at once by the
+// kernels of RoundKernels.h, and written from the outermost in.
+
+#include "RowComposer.h"
+
+#include "SpanFill.h"
+
+#include <cstring>
+
+namespace Orvel::Internal {
+
+// Round figures (boxes count as round ones with square corners) each inside the box of the
+// figure added before, as the bands of a round gradient are: the figures on any row are then
+// the first ones added. Their spans are worked out for all of them at once, row by row, with
+// the same arithmetic as TRoundShape::CornerSpanAt, and written from the outermost in. False
+// for any other figures.
+bool TRasterBatch::TRowComposer::TakeNested()
+{
+    const TFigure *const Figures = FFigures;
+    for (int I = 0; I < FFigureCount; ++I) {
+        const TFigure &F = Figures[I];
+        if (std::holds_alternative<TFigure::TFrame>(F.Kind))
+            return false;
+        if (I > 0 && (F.Top < Figures[I - 1].Top || F.Bottom > Figures[I - 1].Bottom ||
+                      F.Left < Figures[I - 1].Left || F.Right > Figures[I - 1].Right))
+            return false;
+        // Where spans start and end, and the two edges added, are worked out in 32 bits.
+        const auto *Round = std::get_if<TFigure::TRound>(&F.Kind);
+        const TRect &Box = Round != nullptr ? Round->Shape.Box() : TRect{F.Left, 0, F.Right, 0};
+        if (Box.Left < -NestedLimit || Box.Right > NestedLimit)
+            return false;
+    }
+    TNestedRounds &R = FRounds;
+    for (int I = 0; I < FFigureCount; ++I) {
+        const TFigure &F = Figures[I];
+        TRect Box{F.Left, F.Top, F.Right, F.Bottom};
+        double Rx = 0, Ry = 0;
+        if (const auto *Round = std::get_if<TFigure::TRound>(&F.Kind)) {
+            Box = Round->Shape.Box();
+            Rx = Round->Shape.Rx();
+            Ry = Round->Shape.Ry();
+        }
+        // Rows as far from the top and bottom as Ry or further span the whole box, and so does
+        // every row when either radius is 0: the arithmetic gives that on its own once the
+        // distance is held to Ry, and a box is a figure with corners 0 x 1.
+        if (Rx == 0 || Ry == 0) {
+            Rx = 0;
+            Ry = 1;
+        }
+        R.Left[I] = Box.Left;
+        R.Rx[I] = Rx;
+        R.Ry[I] = Ry;
+        R.Top[I] = Box.Top;
+        R.LastRow[I] = std::int64_t{Box.Bottom} - 1;
+        R.Sides[I] = Box.Left + Box.Right;
+        R.Pixel[I] = F.Pixel;
+    }
+    R.Count = 0;
+    R.Cut = false;
+    for (int I = 0; I < FFigureCount; ++I)
+        R.Cut = R.Cut || R.Left[I] < FClip.left() || R.Sides[I] - R.Left[I] > FClip.right() + 1;
+    return true;
+}
+
+// The spans of the figures on row Y, as TRoundShape::CornerSpanAt gives them, cut to the clip;
+// empty ones as 0, 0. True when they are not those of the row composed last.
+bool TRasterBatch::TRowComposer::NestedSpans(std::int32_t Y)
+{
+    TNestedRounds &R = FRounds;
+    const TNestedRow Row{.Left = R.Left,
+                         .Rx = R.Rx,
+                         .Ry = R.Ry,
+                         .Top = R.Top,
+                         .LastRow = R.LastRow,
+                         .Sides = R.Sides,
+                         .SpanLeft = R.SpanLeft,
+                         .SpanRight = R.SpanRight,
+                         .Count = FActiveCount,
+                         .Row = static_cast<double>(Y),
+                         .ClipLeft = FClip.left(),
+                         .ClipRight = FClip.right() + 1,
+                         .Cut = R.Cut};
+    return FKernels->NestedSpans(Row, 0);
+}
+
+// Row Y of nested figures (see TakeNested). A row whose spans are those of the row above is a
+// copy of it.
+void TRasterBatch::TRowComposer::ComposeNestedRow(std::int32_t Y)
+{
+    TNestedRounds &R = FRounds;
+    const int Count = FActiveCount;
+    Q_ASSERT(Count > 0 && FActive[Count - 1] == Count - 1);
+    const bool FollowsRow = FComposed && FLastRow == std::int64_t{Y} - 1 && R.Count == Count;
+    const bool Changed = NestedSpans(Y);
+    R.Count = Count;
+    if (FollowsRow && !Changed) {
+        RepeatRow(Y);
+        return;
+    }
+    if (!WriteNestedSpans(Y)) {
+        PutNestedInRowSpans();
+        WriteSpans(Y);
+    }
+}
+
+namespace {
+
+// Eight pixels of Row from column Left on, which must all lie in the columns Low to High.
+[[gnu::always_inline]] inline void FillEight(QRgb *Row, std::int32_t Left, QRgb Pixel,
+                                             [[maybe_unused]] std::int32_t Low,
+                                             [[maybe_unused]] std::int32_t High) noexcept
+{
+    Q_ASSERT(Left >= Low && std::int64_t{Left} + 8 <= High);
+    const QRgb Quad[4] = {Pixel, Pixel, Pixel, Pixel};
+    std::memcpy(Row + Left, Quad, sizeof Quad);
+    std::memcpy(Row + Left + 4, Quad, sizeof Quad);
+}
+
+} // namespace
+
+// Writes the spans of nested figures on row Y (see ComposeNestedRow) from the outermost in: of
+// each figure the columns left and right of the next one, and then the innermost whole. A piece
+// of up to eight pixels is written as eight from its outer end: what that writes too much lies
+// inside the figure and is written again by the figures inside it. False when a figure sticks
+// out of the one before it; what was written then lies inside the spans of the row.
+bool TRasterBatch::TRowComposer::WriteNestedSpans(std::int32_t Y)
+{
+    const TNestedRounds &R = FRounds;
+    const int Count = FActiveCount;
+    // Figures inside an empty span are empty too, when they are nested.
+    int Shown = 0;
+    while (Shown < Count && R.SpanLeft[Shown] < R.SpanRight[Shown])
+        ++Shown;
+    for (int I = Shown; I < Count; ++I)
+        if (R.SpanLeft[I] < R.SpanRight[I])
+            return false;
+    if (Shown == 0) {
+        FCoverage.Reset({});
+        FRowInOneColour = false;
+        return true;
+    }
+    QRgb *const Row = FRows.At(Y) + FRows.Origin.x();
+    // Spans lie inside the clip's columns: cut to them, or inside them all along (see R.Cut).
+    const std::int32_t Low = FClip.left(), High = FClip.right() + 1;
+    for (int I = 0; I + 1 < Shown; ++I) {
+        const std::int32_t L = R.SpanLeft[I], Rt = R.SpanRight[I];
+        const std::int32_t InnerL = R.SpanLeft[I + 1], InnerR = R.SpanRight[I + 1];
+        if (InnerL < L || InnerR > Rt)
+            return false;
+        const QRgb Ink = R.Pixel[I];
+        if (Rt - L >= 8 && InnerL - L <= 8 && Rt - InnerR <= 8) {
+            FillEight(Row, L, Ink, Low, High);
+            FillEight(Row, Rt - 8, Ink, Low, High);
+            continue;
+        }
+        FillPixels(Row + L, InnerL - L, Ink);
+        FillPixels(Row + InnerR, Rt - InnerR, Ink);
+    }
+    const int Last = Shown - 1;
+    FillPixels(Row + R.SpanLeft[Last], R.SpanRight[Last] - R.SpanLeft[Last], R.Pixel[Last]);
+    FCoverage.Reset({R.SpanLeft[0], R.SpanRight[0]});
+    FRowInOneColour = Shown == 1;
+    FRowPixel = R.Pixel[0];
+    return true;
+}
+
+// The spans of the row as WriteSpans takes them, from the topmost figure down.
+void TRasterBatch::TRowComposer::PutNestedInRowSpans()
+{
+    const TNestedRounds &R = FRounds;
+    for (int J = FActiveCount - 1, K = 0; J >= 0; --J, ++K)
+        FRowSpans[K] = {{{R.SpanLeft[J], R.SpanRight[J]}, {}}, R.Pixel[J]};
+}
+
+} // namespace Orvel::Internal

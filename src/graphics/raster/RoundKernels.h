@@ -1,0 +1,74 @@
+#pragma once
+
+// The arithmetic of round figures, row by row, for many figures at once: the square roots and
+// divisions of their corners are most of what round gradients cost. Each instruction set has a
+// file of its own; the best one the processor has is chosen once, and every one of them gives
+// the same bits as TRoundShape::CornerStart and TRoundShape::Ceil, in any build, because none
+// of the raster sources may fuse a multiplication and an addition into one rounding.
+
+#include <cstdint>
+
+namespace Orvel::Internal {
+
+// Where round figures' corners cross one row each: the inputs of TRoundShape::CornerStart by
+// figure, and where the starts go.
+struct TCornerColumns {
+    const double *Left, *Rx, *Ry, *Edge;
+    double *Start;
+    int Count;
+};
+
+// Nested round figures (see TRasterBatch), each crossing row Row: their boxes and corner radii
+// by figure, and their spans on the row composed last, which are replaced by those of this row,
+// cut to the clip's columns ClipLeft to ClipRight when Cut (and lying inside them otherwise),
+// empty ones as 0, 0. Every box lies within 2^29 columns of column 0, so that the columns and
+// the sums of two of them are worked out in 32 bits.
+struct TNestedRow {
+    const double *Left, *Rx, *Ry;
+    const double *Top, *LastRow; // of the box
+    const std::int32_t *Sides;   // the box's left and right edge added
+    std::int32_t *SpanLeft, *SpanRight;
+    int Count;
+    double Row;
+    std::int32_t ClipLeft, ClipRight;
+    bool Cut;
+};
+
+// One set of kernels, each doing its figures from From up to Count. A wider set leaves to a
+// narrower one the figures that do not fill its lanes.
+enum class TKernelSet { Scalar, Sse2, Avx2 };
+
+struct TRoundKernels {
+    TKernelSet Set;
+    void (*CornerStarts)(const TCornerColumns &Columns, int From);
+    // True when any span is not the one stored before.
+    bool (*NestedSpans)(const TNestedRow &Row, int From);
+};
+
+void CornerStartsScalar(const TCornerColumns &Columns, int From) noexcept;
+bool NestedSpansScalar(const TNestedRow &Row, int From) noexcept;
+#if defined(__SSE2__)
+void CornerStartsSse2(const TCornerColumns &Columns, int From) noexcept;
+bool NestedSpansSse2(const TNestedRow &Row, int From) noexcept;
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ORVEL_RASTER_AVX2 1
+bool NestedSpansAvx2(const TNestedRow &Row, int From) noexcept;
+void ZeroUpperHalves() noexcept;
+#endif
+
+// Whether this build has the set and the processor runs it.
+[[nodiscard]] bool HasKernels(TKernelSet Set) noexcept;
+// The kernels of the best set, or of the one a test chose.
+[[nodiscard]] const TRoundKernels &RoundKernels() noexcept;
+// The kernels of Set, which HasKernels must allow.
+[[nodiscard]] const TRoundKernels &RoundKernelsOf(TKernelSet Set) noexcept;
+// For tests: every figure from now on goes through Set, which HasKernels must allow.
+void UseRoundKernels(TKernelSet Set) noexcept;
+
+// Qt fills images with AVX instructions and leaves the upper halves of the vector registers in
+// use; until they are cleared, every SSE instruction of the row loops waits on them, which
+// makes the arithmetic of round figures several times slower.
+void ClearVectorUpperHalves() noexcept;
+
+} // namespace Orvel::Internal

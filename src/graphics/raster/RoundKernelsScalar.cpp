@@ -1,0 +1,36 @@
+// Round figures' arithmetic one figure at a time: the reference the vector kernels agree with,
+// and what they leave over when the figures do not fill their lanes.
+
+#include "Raster.h"
+#include "RoundKernels.h"
+
+#include <algorithm>
+
+namespace Orvel::Internal {
+
+void CornerStartsScalar(const TCornerColumns &C, int From) noexcept
+{
+    for (int J = From; J < C.Count; ++J)
+        C.Start[J] = TRoundShape::CornerStart(C.Left[J], C.Rx[J], C.Ry[J], C.Edge[J]);
+}
+
+bool NestedSpansScalar(const TNestedRow &R, int From) noexcept
+{
+    const double Row = R.Row;
+    std::int32_t Changed = 0;
+    for (int J = From; J < R.Count; ++J) {
+        const double Edge = std::min(std::min(Row - R.Top[J], R.LastRow[J] - Row) + 0.5, R.Ry[J]);
+        const std::int64_t Left =
+            TRoundShape::Ceil(TRoundShape::CornerStart(R.Left[J], R.Rx[J], R.Ry[J], Edge));
+        std::int32_t L = Clamp32(Left, R.ClipLeft, R.ClipRight);
+        std::int32_t Rt = Clamp32(R.Sides[J] - Left, R.ClipLeft, R.ClipRight);
+        if (L >= Rt)
+            L = Rt = 0;
+        Changed |= (L ^ R.SpanLeft[J]) | (Rt ^ R.SpanRight[J]);
+        R.SpanLeft[J] = L;
+        R.SpanRight[J] = Rt;
+    }
+    return Changed != 0;
+}
+
+} // namespace Orvel::Internal

@@ -1,0 +1,185 @@
+// The run of a TRasterBatch's row composer over the rows: which figures are on each row, when
+// their spans may change, and which rows are copies of others.
+
+#include "RowComposer.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace Orvel::Internal {
+
+void TRasterBatch::TRowComposer::SortByTop()
+{
+    for (int I = 0; I < FFigureCount; ++I)
+        FOrder[I] = static_cast<std::uint16_t>(I);
+    const TFigure *const Figures = FFigures;
+    const auto Earlier = [Figures](std::uint16_t A, std::uint16_t B) {
+        return Figures[A].Top < Figures[B].Top;
+    };
+    if (!std::is_sorted(FOrder, FOrder + FFigureCount, Earlier))
+        std::stable_sort(FOrder, FOrder + FFigureCount, Earlier);
+}
+
+void TRasterBatch::TRowComposer::Activate(int Index)
+{
+    int Pos = FActiveCount++;
+    for (; Pos > 0 && FActive[Pos - 1] > Index; --Pos)
+        FActive[Pos] = FActive[Pos - 1];
+    FActive[Pos] = static_cast<std::uint16_t>(Index);
+    FLast[Index] = {};
+    FActiveBottom = std::min(FActiveBottom, FFigures[Index].Bottom);
+    if (!FNested)
+        ChangeAt(Index, INT32_MIN);
+}
+
+// The heap of changes made anew from the active figures.
+void TRasterBatch::TRowComposer::ChangesAfresh()
+{
+    FChangeCount = 0;
+    for (int I = 0; I < FActiveCount; ++I)
+        FChanges[FChangeCount++] = {FChange[FActive[I]], FActive[I]};
+    std::make_heap(FChanges, FChanges + FChangeCount, std::greater<>());
+}
+
+// Sets the first row on which the spans of figure Index may change.
+void TRasterBatch::TRowComposer::ChangeAt(int Index, std::int32_t Row)
+{
+    FChange[Index] = Row;
+    if (FChangeCount == MaxChanges) {
+        ChangesAfresh();
+        return;
+    }
+    FChanges[FChangeCount++] = {Row, static_cast<std::uint16_t>(Index)};
+    std::push_heap(FChanges, FChanges + FChangeCount, std::greater<>());
+}
+
+// Takes from the heap the next figure whose spans may change on row Y, if any.
+bool TRasterBatch::TRowComposer::TakeChange(std::int32_t Y, int &Index)
+{
+    while (FChangeCount > 0 && FChanges[0].Row <= Y) {
+        const TChangeAt Next = FChanges[0];
+        std::pop_heap(FChanges, FChanges + FChangeCount--, std::greater<>());
+        if (FChange[Next.Figure] == Next.Row) {
+            Index = Next.Figure;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first row on which the spans of an active figure may change.
+std::int32_t TRasterBatch::TRowComposer::FirstChange()
+{
+    while (FChangeCount > 0 && FChange[FChanges[0].Figure] != FChanges[0].Row)
+        std::pop_heap(FChanges, FChanges + FChangeCount--, std::greater<>());
+    return FChangeCount > 0 ? FChanges[0].Row : INT32_MAX;
+}
+
+void TRasterBatch::TRowComposer::Retire(std::int32_t Y)
+{
+    if (Y < FActiveBottom)
+        return;
+    int Kept = 0;
+    FActiveBottom = INT32_MAX;
+    for (int I = 0; I < FActiveCount; ++I) {
+        const int Index = FActive[I];
+        const TFigure &F = FFigures[Index];
+        if (F.Bottom <= Y) {
+            FGone = Hull(Hull(FGone, FLast[Index].First), FLast[Index].Second);
+            FChange[Index] = INT32_MAX; // no entry of the heap stands for it any more
+            continue;
+        }
+        FActive[Kept++] = FActive[I];
+        FActiveBottom = std::min(FActiveBottom, F.Bottom);
+    }
+    FActiveCount = Kept;
+}
+
+// The axis that every figure shares, or NoAxis.
+std::int64_t TRasterBatch::TRowComposer::MirrorAxis() const
+{
+    const std::int64_t Axis = FFigures[0].Axis;
+    for (int I = 1; I < FFigureCount && Axis != NoAxis; ++I)
+        if (FFigures[I].Axis != Axis)
+            return NoAxis;
+    return Axis;
+}
+
+void TRasterBatch::TRowComposer::Run(const TRows &Rows, const QRect &Clip, const TFigure *Figures,
+                                     int Count)
+{
+    ClearVectorUpperHalves();
+    FKernels = &RoundKernels();
+    FRows = Rows;
+    FClip = Clip;
+    FFigures = Figures;
+    FFigureCount = Count;
+    SortByTop();
+    FNested = TakeNested();
+    const std::int32_t First = Figures[FOrder[0]].Top;
+    std::int32_t End = INT32_MIN;
+    for (int I = 0; I < Count; ++I)
+        End = std::max(End, Figures[I].Bottom);
+    // When every figure is the same upside down, row Y is the same as row Axis - 1 - Y: the
+    // rows below the middle are copied from the ones above as those are painted.
+    const std::int64_t Axis = MirrorAxis();
+    const bool Mirrored = Axis != NoAxis;
+    const auto Mirror = [Axis](std::int32_t Y) { return Axis - 1 - Y; };
+    // The first row that is not above its mirror image.
+    const std::int64_t Middle = Mirrored ? Axis >> 1 : INT64_MAX;
+
+    int Next = 0;
+    FActiveCount = 0;
+    FChangeCount = 0;
+    FActiveBottom = INT32_MAX;
+    FComposed = false;
+    FLastRow = INT32_MIN;
+    FGone = {};
+    std::int32_t Y = First;
+    while (Y < End) {
+        if (Mirrored && Mirror(Y) < Y && Mirror(Y) >= First) {
+            // Painted already, with the row it mirrors; so is every row down to this one.
+            Y = static_cast<std::int32_t>(std::min<std::int64_t>(Axis - First, End));
+            continue;
+        }
+        while (Next < Count && Figures[FOrder[Next]].Top <= Y)
+            Activate(FOrder[Next++]);
+        Retire(Y);
+        if (FActiveCount == 0) {
+            if (Next == Count)
+                break;
+            Y = Figures[FOrder[Next]].Top;
+            continue;
+        }
+        std::int64_t Until = ComposeRow(Y);
+        if (Next < Count)
+            Until = std::min<std::int64_t>(Until, Figures[FOrder[Next]].Top);
+        if (Y < Middle)
+            Until = std::min(Until, Middle);
+        for (;;) {
+            if (Mirrored && Mirror(Y) > Y && Mirror(Y) < End)
+                CopyRow(Y, static_cast<std::int32_t>(Mirror(Y)));
+            if (++Y >= Until)
+                break;
+            RepeatRow(Y);
+        }
+        FLastRow = Y - 1;
+    }
+}
+// Paints row Y and returns the first row after it that is painted alike.
+std::int32_t TRasterBatch::TRowComposer::ComposeRow(std::int32_t Y)
+{
+    std::int32_t Until = INT32_MAX;
+    const bool FollowsRow = FComposed && FLastRow == std::int64_t{Y} - 1;
+    if (FNested) {
+        ComposeNestedRow(Y);
+        Until = Y + 1;
+    } else if (!FollowsRow || !ComposeChanges(Y, Until)) {
+        Until = ComposeWholeRow(Y);
+    }
+    FComposed = true;
+    FGone = {};
+    return Until;
+}
+
+} // namespace Orvel::Internal

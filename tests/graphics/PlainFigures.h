@@ -1,0 +1,213 @@
+#pragma once
+
+// Figures for a TRasterBatch kept as a list, so that the same ones can be put down through a
+// batch, by any set of kernels, and painted one by one by their plain spans, the meaning every
+// quicker path must keep.
+
+#include "raster/Raster.h"
+#include "raster/RasterBatch.h"
+#include "raster/RoundKernels.h"
+#include "raster/SpanFill.h"
+
+#include <QImage>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace Orvel::Internal {
+// Spans in failure messages.
+inline void PrintTo(const TSpan &Span, std::ostream *Out)
+{
+    *Out << Span.Left << ".." << Span.Right;
+}
+} // namespace Orvel::Internal
+
+struct TPlainFigure {
+    enum TKind { Box, Frame, Round, Polygon };
+    TKind Kind = Box;
+    TRect Bounds;
+    TRect Hole;          // of a frame, inside Bounds or empty
+    int CornerWidth = 0; // of a round figure
+    int CornerHeight = 0;
+    std::vector<TPoint> Points; // of a polygon, convex
+    QRgb Pixel = 0;
+};
+
+using TFigureList = std::vector<TPlainFigure>;
+
+// Where the figures go: an image of Size filled with Background, canvas point (0, 0) at image
+// pixel Origin, and only Clip (canvas coordinates, inside the image) painted.
+struct TPlainTarget {
+    QSize Size;
+    QPoint Origin;
+    QRect Clip;
+    QRgb Background = 0xFF010203;
+
+    [[nodiscard]] QImage Blank() const
+    {
+        QImage Image(Size, QImage::Format_RGB32);
+        Image.fill(Background);
+        return Image;
+    }
+};
+
+inline QImage PaintBatched(const TFigureList &Figures, const TPlainTarget &Target)
+{
+    using namespace Orvel::Internal;
+    QImage Image = Target.Blank();
+    TRasterBatch Batch(Image.bits(), Image.bytesPerLine(), Target.Origin, Target.Clip);
+    for (const TPlainFigure &F : Figures) {
+        const TRect &B = F.Bounds;
+        switch (F.Kind) {
+        case TPlainFigure::Box:
+            Batch.AddRect(B.Left, B.Top, B.Right, B.Bottom, F.Pixel);
+            break;
+        case TPlainFigure::Frame:
+            Batch.AddFrame(B, F.Hole, F.Pixel);
+            break;
+        case TPlainFigure::Round:
+            Batch.AddRound(TRoundShape(B, F.CornerWidth, F.CornerHeight), F.Pixel);
+            break;
+        case TPlainFigure::Polygon:
+            Batch.PaintPolygon(F.Points, F.Pixel);
+            break;
+        }
+    }
+    Batch.Flush();
+    return Image;
+}
+
+inline QImage PaintPlain(const TFigureList &Figures, const TPlainTarget &Target)
+{
+    using namespace Orvel::Internal;
+    QImage Image = Target.Blank();
+    const QRect &Clip = Target.Clip;
+    for (const TPlainFigure &F : Figures) {
+        const auto Fill = [&](std::int32_t Top, std::int32_t Bottom, TSpan S) {
+            for (std::int32_t Y = Top; Y < Bottom; ++Y)
+                FillPixels(reinterpret_cast<QRgb *>(Image.scanLine(Y + Target.Origin.y())) +
+                               S.Left + Target.Origin.x(),
+                           S.Right - S.Left, F.Pixel);
+        };
+        const auto FillBox = [&](std::int32_t L, std::int32_t T, std::int32_t R, std::int32_t B) {
+            const QRect Cut = ClipBox(Clip, L, T, R, B);
+            if (!Cut.isEmpty())
+                Fill(Cut.top(), Cut.bottom() + 1, {Cut.left(), Cut.right() + 1});
+        };
+        const TRect &B = F.Bounds;
+        switch (F.Kind) {
+        case TPlainFigure::Box:
+            FillBox(B.Left, B.Top, B.Right, B.Bottom);
+            break;
+        case TPlainFigure::Frame:
+            if (F.Hole.IsEmpty()) {
+                FillBox(B.Left, B.Top, B.Right, B.Bottom);
+                break;
+            }
+            FillBox(B.Left, B.Top, B.Right, F.Hole.Top);
+            FillBox(B.Left, F.Hole.Bottom, B.Right, B.Bottom);
+            FillBox(B.Left, F.Hole.Top, F.Hole.Left, F.Hole.Bottom);
+            FillBox(F.Hole.Right, F.Hole.Top, B.Right, F.Hole.Bottom);
+            break;
+        case TPlainFigure::Round:
+            ForEachRoundSpan(TRoundShape(B, F.CornerWidth, F.CornerHeight), Clip, Fill);
+            break;
+        case TPlainFigure::Polygon:
+            ForEachPolygonSpan(F.Points, Clip, Fill);
+            break;
+        }
+    }
+    return Image;
+}
+
+inline constexpr QRgb Inks[] = {0xFFFF0000, 0xFF0000FF, 0xFF00FF00, 0xFF000000, 0xFFC0C0C0};
+
+// From Box inwards, round figures and boxes each inside the box of the one before, as the bands of
+// a round gradient are; with Outward, now and then one that sticks out at a side.
+inline TFigureList Nested(std::mt19937 &Random, TRect Box, int Count, bool Outward, int BoxEvery)
+{
+    const auto Between = [&](int Low, int High) {
+        return std::uniform_int_distribution(Low, High)(Random);
+    };
+    TFigureList Figures;
+    for (int I = 0; I < Count && !Box.IsEmpty(); ++I) {
+        TPlainFigure F;
+        F.Kind =
+            BoxEvery > 0 && I % BoxEvery == BoxEvery - 1 ? TPlainFigure::Box : TPlainFigure::Round;
+        F.Bounds = Box;
+        F.CornerWidth = Between(0, 3) == 0 ? Between(0, 40) : 200;
+        F.CornerHeight = Between(0, 3) == 0 ? Between(0, 40) : 200;
+        F.Pixel = Inks[I % 5];
+        Figures.push_back(F);
+        Box.Top += Between(0, 2);
+        Box.Bottom -= Between(0, 2);
+        Box.Left += Between(Outward ? -1 : 0, 4);
+        Box.Right -= Between(Outward ? -1 : 0, 4);
+    }
+    return Figures;
+}
+
+// Figures of the kinds given, overlapping one another, in and around Area.
+inline TFigureList Scattered(std::mt19937 &Random, int Count,
+                             const std::vector<TPlainFigure::TKind> &Kinds, QSize Area)
+{
+    const auto Between = [&](int Low, int High) {
+        return std::uniform_int_distribution(Low, High)(Random);
+    };
+    TFigureList Figures;
+    for (int I = 0; I < Count; ++I) {
+        TPlainFigure F;
+        F.Kind = Kinds[static_cast<std::size_t>(Between(0, static_cast<int>(Kinds.size()) - 1))];
+        const int L = Between(-10, Area.width()), T = Between(-10, Area.height());
+        F.Bounds = {L, T, L + Between(1, Area.width() / 2 + 12),
+                    T + Between(1, Area.height() / 2 + 12)};
+        const int Inset = Between(0, 10);
+        F.Hole = {F.Bounds.Left + Inset, F.Bounds.Top + Between(0, 10), F.Bounds.Right - Inset,
+                  F.Bounds.Bottom - Between(0, 10)};
+        F.CornerWidth = Between(0, 80);
+        F.CornerHeight = Between(0, 80);
+        F.Points = {{L, T},
+                    {L + Between(1, 50), T + Between(-5, 40)},
+                    {L + Between(-20, 20), T + Between(1, 50)}};
+        F.Pixel = Inks[I % 5];
+        Figures.push_back(F);
+    }
+    return Figures;
+}
+
+inline constexpr Orvel::Internal::TKernelSet AllSets[] = {Orvel::Internal::TKernelSet::Scalar,
+                                                          Orvel::Internal::TKernelSet::Sse2,
+                                                          Orvel::Internal::TKernelSet::Avx2};
+
+inline std::string NameOf(Orvel::Internal::TKernelSet Set)
+{
+    constexpr const char *Names[] = {"scalar", "SSE2", "AVX2"};
+    return Names[static_cast<int>(Set)];
+}
+
+// Figures go through the kernels of Set while it lives.
+class TKernelChoice {
+public:
+    explicit TKernelChoice(Orvel::Internal::TKernelSet Set)
+        : FBefore(Orvel::Internal::RoundKernels().Set)
+    {
+        Orvel::Internal::UseRoundKernels(Set);
+    }
+    ~TKernelChoice() { Orvel::Internal::UseRoundKernels(FBefore); }
+    TKernelChoice(const TKernelChoice &) = delete;
+    TKernelChoice &operator=(const TKernelChoice &) = delete;
+
+private:
+    Orvel::Internal::TKernelSet FBefore;
+};
+
+// The first pixel where the images differ, as text, or nothing.
+inline std::string FirstPixelApart(const QImage &Actual, const QImage &Expected)
+{
+    for (int Y = 0; Y < Expected.height(); ++Y)
+        for (int X = 0; X < Expected.width(); ++X)
+            if (Actual.pixel(X, Y) != Expected.pixel(X, Y))
+                return "pixel " + std::to_string(X) + "," + std::to_string(Y);
+    return {};
+}

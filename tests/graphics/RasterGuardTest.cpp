@@ -1,0 +1,68 @@
+// Nothing a batch writes lands outside its clip: every way it writes a row, the eight pixels at
+// a time of nested figures among them, against images with guard pixels all round.
+
+#include "PlainFigures.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+
+using namespace Orvel::Internal;
+
+namespace {
+
+// Wider than the eight pixels nested figures write at once.
+constexpr int GuardWidth = 9;
+constexpr QRgb GuardPixel = 0xFFABCDEF;
+
+// The first guard pixel that changed, as text, or nothing.
+std::string FirstGuardChanged(const QImage &Image, const QRect &Inside)
+{
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            if (!Inside.contains(X, Y) && Image.pixel(X, Y) != GuardPixel)
+                return "guard pixel " + std::to_string(X) + "," + std::to_string(Y);
+    return {};
+}
+
+TEST(RasterGuardTest, NoWriteLeavesTheClipAtAnyWidth)
+{
+    const auto Between = [](std::mt19937 &Random, int Low, int High) {
+        return std::uniform_int_distribution(Low, High)(Random);
+    };
+    for (int Width = 1; Width <= 40; ++Width) {
+        for (const int Height : {1, 3, 17}) {
+            const TPlainTarget Target{QSize(Width + 2 * GuardWidth, Height + 2 * GuardWidth),
+                                      QPoint(GuardWidth, GuardWidth), QRect(0, 0, Width, Height),
+                                      GuardPixel};
+            const QRect Inside = Target.Clip.translated(Target.Origin);
+            for (unsigned Seed = 1; Seed <= 6; ++Seed) {
+                std::mt19937 Random(Seed * 41 + static_cast<unsigned>(Width));
+                // Nested figures from a box a little larger or smaller than the image, and
+                // figures of every kind reaching out of it.
+                const TRect Box{Between(Random, -8, 2), Between(Random, -8, 2),
+                                Width + Between(Random, -2, 8), Height + Between(Random, -2, 8)};
+                const TFigureList Figures =
+                    Seed % 2 == 0 ? Nested(Random, Box, 30, Seed % 4 == 0, 0)
+                                  : Scattered(Random, 12,
+                                              {TPlainFigure::Box, TPlainFigure::Frame,
+                                               TPlainFigure::Round, TPlainFigure::Polygon},
+                                              QSize(Width, Height));
+                const QImage Plain = PaintPlain(Figures, Target);
+                for (const TKernelSet Set : AllSets) {
+                    if (!HasKernels(Set))
+                        continue;
+                    const TKernelChoice Choice(Set);
+                    const QImage Painted = PaintBatched(Figures, Target);
+                    const std::string Where = "width " + std::to_string(Width) + ", height " +
+                                              std::to_string(Height) + ", seed " +
+                                              std::to_string(Seed) + ", " + NameOf(Set);
+                    ASSERT_EQ(FirstGuardChanged(Painted, Inside), "") << Where;
+                    ASSERT_EQ(FirstPixelApart(Painted, Plain), "") << Where;
+                }
+            }
+        }
+    }
+}
+
+} // namespace

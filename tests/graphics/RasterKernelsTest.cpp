@@ -1,0 +1,248 @@
+// Every set of round-figure kernels the processor runs, on the same inputs: the same bits as
+// the plain arithmetic of TRoundShape, and the same pixels as painting each figure by its own
+// spans. Built twice: with the rest of the graphics tests, and against a rasteriser compiled
+// with fused multiply-add allowed (raster_fma_tests), which must not change a bit either.
+
+#include "PlainFigures.h"
+#include "raster/Raster.h"
+#include "raster/RasterBatch.h"
+#include "raster/RoundKernels.h"
+
+#include <QImage>
+#include <bit>
+#include <cctype>
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace Orvel::Internal;
+
+namespace {
+
+// The sets this processor runs; a build with fused multiply-add allowed runs only where the
+// processor has it.
+std::vector<TKernelSet> Runnable()
+{
+#if defined(ORVEL_TEST_FMA_BUILD)
+    if (!__builtin_cpu_supports("fma"))
+        return {};
+#endif
+    std::vector<TKernelSet> Sets;
+    for (const TKernelSet Set : AllSets)
+        if (HasKernels(Set))
+            Sets.push_back(Set);
+    return Sets;
+}
+
+// Round figures' inputs as the row composer hands them to the kernels.
+struct TColumns {
+    std::vector<double> Left, Rx, Ry, Top, LastRow, Edge, Start;
+    std::vector<std::int32_t> Sides, SpanLeft, SpanRight;
+
+    explicit TColumns(std::size_t Count)
+        : Left(Count), Rx(Count), Ry(Count), Top(Count), LastRow(Count), Edge(Count), Start(Count),
+          Sides(Count), SpanLeft(Count), SpanRight(Count)
+    {
+    }
+};
+
+// Count round figures of every shape the kernels meet on row Row, which each of them crosses:
+// large and tiny, flat and tall, boxes (no corners: Rx 0, Ry 1), far from the origin either way.
+TColumns RandomColumns(std::mt19937 &Random, int Count, std::int32_t Row)
+{
+    const auto Between = [&](int Low, int High) {
+        return std::uniform_int_distribution(Low, High)(Random);
+    };
+    TColumns C(static_cast<std::size_t>(Count));
+    for (std::size_t J = 0; J < C.Left.size(); ++J) {
+        const int Far = Between(0, 3) == 0 ? (1 << 28) * (Between(0, 1) * 2 - 1) : 0;
+        const std::int32_t L = Far + Between(-300, 300), T = Row - Between(0, 300);
+        const std::int32_t W = Between(0, 600), H = Row - T + Between(1, 300);
+        const bool Box = Between(0, 5) == 0;
+        const TRoundShape Shape({L, T, L + W, T + H}, Between(0, 2 * W), Between(0, 2 * H));
+        C.Left[J] = L;
+        C.Rx[J] = Box || Shape.Rx() == 0 || Shape.Ry() == 0 ? 0 : Shape.Rx();
+        C.Ry[J] = C.Rx[J] == 0 ? 1 : Shape.Ry();
+        C.Top[J] = T;
+        C.LastRow[J] = T + H - 1;
+        C.Sides[J] = 2 * L + W;
+        C.Edge[J] = std::min(std::min(Row - C.Top[J], C.LastRow[J] - Row) + 0.5, C.Ry[J]);
+        C.SpanLeft[J] = Between(-5, 5);
+        C.SpanRight[J] = Between(-5, 5);
+    }
+    return C;
+}
+
+// The arithmetic every kernel must give bit for bit: TRoundShape's, one figure at a time.
+double PlainStart(const TColumns &C, std::size_t J, double Row)
+{
+    const double Edge = std::min(std::min(Row - C.Top[J], C.LastRow[J] - Row) + 0.5, C.Ry[J]);
+    return TRoundShape::CornerStart(C.Left[J], C.Rx[J], C.Ry[J], Edge);
+}
+
+TSpan PlainSpan(const TColumns &C, std::size_t J, double Row, bool Cut, std::int32_t ClipLeft,
+                std::int32_t ClipRight)
+{
+    const std::int64_t Left = TRoundShape::Ceil(PlainStart(C, J, Row));
+    const std::int64_t Right = C.Sides[J] - Left;
+    TSpan S{static_cast<std::int32_t>(Left), static_cast<std::int32_t>(Right)};
+    if (Cut)
+        S = {Clamp32(Left, ClipLeft, ClipRight), Clamp32(Right, ClipLeft, ClipRight)};
+    return S.IsEmpty() ? TSpan{} : S;
+}
+
+class RoundKernelsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (Runnable().empty())
+            GTEST_SKIP() << "the processor lacks the instruction set this build is for";
+    }
+};
+
+// Starts of corners, and spans of nested figures cut to a clip or lying inside it, for every
+// count of figures up to a few lanes over (so that each set leaves some to the narrower ones),
+// on rows through the corners and between them.
+TEST_F(RoundKernelsTest, EverySetGivesThePlainArithmeticsBits)
+{
+    std::mt19937 Random(23);
+    for (int Trial = 0; Trial < 600; ++Trial) {
+        const int Count = Trial % 11;
+        const std::int32_t Row = std::uniform_int_distribution(-300, 700)(Random);
+        const TColumns Inputs = RandomColumns(Random, Count, Row);
+        // Uncut spans are only asked for where the figures lie inside the clip.
+        const bool Cut = Trial % 2 == 0;
+        const std::int32_t Low =
+            Cut ? std::uniform_int_distribution(-400, 100)(Random) : -(1 << 30);
+        const std::int32_t High =
+            Cut ? Low + std::uniform_int_distribution(0, 700)(Random) : 1 << 30;
+        for (const TKernelSet Set : Runnable()) {
+            const std::string Where = NameOf(Set) + ", trial " + std::to_string(Trial);
+            const TRoundKernels &Kernels = RoundKernelsOf(Set);
+            TColumns C = Inputs;
+            Kernels.CornerStarts(
+                {C.Left.data(), C.Rx.data(), C.Ry.data(), C.Edge.data(), C.Start.data(), Count}, 0);
+            const TNestedRow Nested{.Left = C.Left.data(),
+                                    .Rx = C.Rx.data(),
+                                    .Ry = C.Ry.data(),
+                                    .Top = C.Top.data(),
+                                    .LastRow = C.LastRow.data(),
+                                    .Sides = C.Sides.data(),
+                                    .SpanLeft = C.SpanLeft.data(),
+                                    .SpanRight = C.SpanRight.data(),
+                                    .Count = Count,
+                                    .Row = static_cast<double>(Row),
+                                    .ClipLeft = Low,
+                                    .ClipRight = High,
+                                    .Cut = Cut};
+            const bool Changed = Kernels.NestedSpans(Nested, 0);
+            bool Differs = false;
+            for (std::size_t J = 0; J < C.Start.size(); ++J) {
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(C.Start[J]),
+                          std::bit_cast<std::uint64_t>(PlainStart(Inputs, J, Row)))
+                    << Where << ", corner start of figure " << J << ": " << C.Start[J]
+                    << " against " << PlainStart(Inputs, J, Row);
+                const TSpan Expected = PlainSpan(Inputs, J, Row, Cut, Low, High);
+                ASSERT_EQ((TSpan{C.SpanLeft[J], C.SpanRight[J]}), Expected)
+                    << Where << ", span of figure " << J;
+                Differs = Differs || Expected != TSpan{Inputs.SpanLeft[J], Inputs.SpanRight[J]};
+            }
+            EXPECT_EQ(Changed, Differs) << Where;
+        }
+    }
+}
+
+// --- Whole figures through every set --------------------------------------------------------
+
+struct TFigureClass {
+    const char *Name;
+    std::function<TFigureList(std::mt19937 &)> Make;
+    QRect Clip;
+};
+
+const QRect Whole(0, 0, 96, 64);
+
+// A box in and around Whole.
+TRect NearBox(std::mt19937 &Random)
+{
+    const auto Between = [&](int Low, int High) {
+        return std::uniform_int_distribution(Low, High)(Random);
+    };
+    const int Left = Between(-10, 30), Top = Between(-10, 20);
+    return {Left, Top, Left + Between(4, 110), Top + Between(4, 80)};
+}
+
+const TFigureClass FigureClasses[] = {
+    // The nested path: a lane's worth of figures and a few over, inside the clip and cut by it.
+    {"nested rounds inside the clip",
+     [](std::mt19937 &R) {
+         const TRect Box = NearBox(R);
+         return Nested(R, Box, 1 + static_cast<int>(R() % 13), false, 0);
+     },
+     QRect(-20, -20, 200, 150)},
+    {"nested rounds cut by the clip",
+     [](std::mt19937 &R) {
+         const TRect Box = NearBox(R);
+         return Nested(R, Box, 1 + static_cast<int>(R() % 40), false, 0);
+     },
+     QRect(7, 5, 60, 41)},
+    {"nested rounds and boxes", [](std::mt19937 &R) { return Nested(R, NearBox(R), 40, false, 3); },
+     Whole},
+    {"nested, some sticking out of the one before",
+     [](std::mt19937 &R) { return Nested(R, NearBox(R), 60, true, 5); }, QRect(3, 9, 90, 50)},
+    // The row path: corners worked out for the figures crossing a row, whole rows and changes.
+    {"overlapping rounds",
+     [](std::mt19937 &R) { return Scattered(R, 12, {TPlainFigure::Round}, Whole.size()); }, Whole},
+    {"rounds, frames and boxes",
+     [](std::mt19937 &R) {
+         return Scattered(R, 30, {TPlainFigure::Round, TPlainFigure::Frame, TPlainFigure::Box},
+                          Whole.size());
+     },
+     QRect(4, 3, 80, 50)},
+    {"rounds between polygons",
+     [](std::mt19937 &R) {
+         return Scattered(R, 20, {TPlainFigure::Round, TPlainFigure::Polygon}, Whole.size());
+     },
+     Whole},
+};
+
+class KernelSetPixelsTest : public ::testing::TestWithParam<TFigureClass> {
+protected:
+    void SetUp() override
+    {
+        if (Runnable().empty())
+            GTEST_SKIP() << "the processor lacks the instruction set this build is for";
+    }
+};
+
+// Each set gives the pixels of painting the figures one by one, which are those of every other.
+TEST_P(KernelSetPixelsTest, EverySetPaintsThePlainPixels)
+{
+    const TFigureClass &Class = GetParam();
+    const TPlainTarget Target{QSize(120, 90), QPoint(12, 13),
+                              Class.Clip.intersected(QRect(-12, -13, 120, 90))};
+    for (unsigned Seed = 1; Seed <= 40; ++Seed) {
+        std::mt19937 Random(Seed);
+        const TFigureList Figures = Class.Make(Random);
+        const QImage Plain = PaintPlain(Figures, Target);
+        for (const TKernelSet Set : Runnable()) {
+            const TKernelChoice Choice(Set);
+            ASSERT_EQ(FirstPixelApart(PaintBatched(Figures, Target), Plain), "")
+                << NameOf(Set) << ", seed " << Seed;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, KernelSetPixelsTest, ::testing::ValuesIn(FigureClasses),
+                         [](const ::testing::TestParamInfo<TFigureClass> &Info) {
+                             std::string Name;
+                             for (const char *C = Info.param.Name; *C != 0; ++C)
+                                 if (std::isalnum(static_cast<unsigned char>(*C)))
+                                     Name += *C;
+                             return Name;
+                         });
+
+} // namespace
