@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AutotestExport_p.h"
 #include "Canvas.h"
 #include "GradientTypes.h"
 
@@ -54,12 +55,12 @@ struct TGradientPlan {
 };
 
 // Fills Plan from the settings and the control's size. Width and Height must be above 0.
-void CalcGradientPlan(const TGradientProps &Props, std::int32_t Width, std::int32_t Height,
-                      TGradientPlan &Plan);
+ORVEL_AUTOTEST_EXPORT void CalcGradientPlan(const TGradientProps &Props, std::int32_t Width,
+                                            std::int32_t Height, TGradientPlan &Plan);
 
 class TGradient;
 // The plan for a control's current settings and size.
-void CalcGradientPlan(const TGradient &Control, TGradientPlan &Plan);
+ORVEL_AUTOTEST_EXPORT void CalcGradientPlan(const TGradient &Control, TGradientPlan &Plan);
 
 // The ceiling of X / 2, exact for negative X too.
 [[nodiscard]] constexpr std::int32_t HalfUp(std::int32_t X) noexcept

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AutotestExport_p.h"
 #include "Canvas.h"
 
 #include <QRect>
@@ -27,7 +28,7 @@ struct TInk;
 // together when the canvas goes, at Flush, or before anything QPainter draws for it; read the
 // image after one of these. For any other device the writer fills them with QPainter at once.
 // Both ways give the same pixels.
-class TQtCanvas : public TCanvas {
+class ORVEL_AUTOTEST_EXPORT TQtCanvas : public TCanvas {
 public:
     TQtCanvas(QPainter &Painter, const QRect &Clip);
     ~TQtCanvas() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AutotestExport_p.h"
 #include "Canvas.h"
 
 #include <array>
@@ -42,7 +43,7 @@ struct TCanvasCall {
 
 // A canvas that draws nothing and logs every call, for tests. It can be told to throw at a
 // chosen drawing call, to exercise the error paths of its callers.
-class TRecordingCanvas : public TCanvas {
+class ORVEL_AUTOTEST_EXPORT TRecordingCanvas : public TCanvas {
 public:
     std::vector<TCanvasCall> Calls;
 
@@ -76,4 +77,4 @@ private:
 };
 
 // A short readable form of a call, for failure messages.
-std::string ToString(const TCanvasCall &Call);
+ORVEL_AUTOTEST_EXPORT std::string ToString(const TCanvasCall &Call);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AutotestExport_p.h"
+
 #include <QRect>
 #include <cstdint>
 #include <vector>
@@ -11,7 +13,7 @@ class QPainter;
 // again (any part may be empty), as a control's picture is when its outermost figure covers
 // all it paints. Such a picture goes onto a target by copying the opaque run of each row:
 // source-over would give the same pixels at the cost of a blend of every pixel.
-class TSolidRows {
+class ORVEL_AUTOTEST_EXPORT TSolidRows {
 public:
     // Finds the opaque run of every row; false, and nothing kept, when some row has another
     // pixel that is neither transparent nor opaque, or two runs.
