@@ -8,6 +8,9 @@
 #include <cmath>
 #include <stdexcept>
 
+using Orvel::Internal::TQtCanvas;
+using Orvel::Internal::TSolidRows;
+
 namespace {
 
 // Points the control at a canvas for the length of one paint, whatever way the paint ends.

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace Orvel::Internal {
+
 // The channels of the colour after resolving system colours: red the lowest byte.
 ORVEL_AUTOTEST_EXPORT void SplitColor(std::uint8_t &Red, std::uint8_t &Green, std::uint8_t &Blue,
                                       TColor Color);
@@ -29,3 +31,5 @@ ORVEL_AUTOTEST_EXPORT void SetPaletteEntry(Orvel::PALETTEENTRY &Entry, std::uint
 
 // Deletes the palette if there is one and leaves the handle at nullptr.
 ORVEL_AUTOTEST_EXPORT void ReleasePalette(Orvel::HPALETTE &Palette);
+
+} // namespace Orvel::Internal

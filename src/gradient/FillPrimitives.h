@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace Orvel::Internal {
+
 // A rounded rectangle whose corner ellipse is Round(shorter side x RoundFactor / 255) across.
 ORVEL_AUTOTEST_EXPORT void DrawRoundRect(TCanvas &Canvas, std::int32_t Left, std::int32_t Top,
                                          std::int32_t Right, std::int32_t Bottom,
@@ -56,3 +58,5 @@ ORVEL_AUTOTEST_EXPORT void FillSlantedBand(TCanvas &Canvas, std::int32_t Left, s
                                            std::int32_t FromPos, std::int32_t ToPos,
                                            long double Tangent, TColor Color, bool HorzSweep,
                                            TGradientAngle Angle);
+
+} // namespace Orvel::Internal

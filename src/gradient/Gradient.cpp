@@ -14,6 +14,7 @@ using Orvel::PaletteVersion;
 using Orvel::RealizePalette;
 using Orvel::RegisterColorMetaType;
 using Orvel::SelectPalette;
+using namespace Orvel::Internal;
 
 namespace {
 
@@ -152,7 +153,7 @@ private:
 
 } // namespace
 
-void CalcGradientPlan(const TGradient &Control, TGradientPlan &Plan)
+void Orvel::Internal::CalcGradientPlan(const TGradient &Control, TGradientPlan &Plan)
 {
     CalcGradientPlan(Control.Props(), Control.Width(), Control.Height(), Plan);
 }

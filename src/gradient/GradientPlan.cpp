@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <numbers>
 
-using Orvel::Low32;
-using Orvel::Round;
+namespace Orvel::Internal {
 
 namespace {
 
@@ -109,3 +108,5 @@ void CalcGradientPlan(const TGradientProps &Props, std::int32_t Width, std::int3
     else if (Plan.Steps > Plan.GradSize - 1)
         Plan.Steps = static_cast<std::uint8_t>(Plan.GradSize - 1);
 }
+
+} // namespace Orvel::Internal

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdint>
 
-namespace Orvel {
+class TGradient;
+
+namespace Orvel::Internal {
 
 // Rounding to the nearest integer with ties to even, on extended precision (the default
 // rounding mode of the floating-point environment, which nothing here changes).
@@ -21,8 +23,6 @@ namespace Orvel {
 {
     return static_cast<std::int32_t>(X);
 }
-
-} // namespace Orvel
 
 // How the bands are drawn; the values are part of the plan's contract.
 enum TPlanKind : std::uint8_t {
@@ -58,7 +58,6 @@ struct TGradientPlan {
 ORVEL_AUTOTEST_EXPORT void CalcGradientPlan(const TGradientProps &Props, std::int32_t Width,
                                             std::int32_t Height, TGradientPlan &Plan);
 
-class TGradient;
 // The plan for a control's current settings and size.
 ORVEL_AUTOTEST_EXPORT void CalcGradientPlan(const TGradient &Control, TGradientPlan &Plan);
 
@@ -72,5 +71,7 @@ ORVEL_AUTOTEST_EXPORT void CalcGradientPlan(const TGradient &Control, TGradientP
 // The width of the next band when Remaining pixels are left for it and N more bands.
 [[nodiscard]] inline std::int32_t BandShare(std::int32_t Remaining, std::uint8_t N) noexcept
 {
-    return static_cast<std::int32_t>(Orvel::Round(static_cast<long double>(Remaining) / (N + 1)));
+    return static_cast<std::int32_t>(Round(static_cast<long double>(Remaining) / (N + 1)));
 }
+
+} // namespace Orvel::Internal

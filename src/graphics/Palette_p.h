@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-namespace Orvel {
+namespace Orvel::Internal {
 
 // Number of palette handles created and not yet deleted.
 [[nodiscard]] ORVEL_AUTOTEST_EXPORT std::size_t LivePaletteCount();
@@ -18,4 +18,4 @@ namespace Orvel {
 // While set, every CreatePalette fails, as it does when the system runs out of handles.
 ORVEL_AUTOTEST_EXPORT void SetCreatePaletteFails(bool Fails);
 
-} // namespace Orvel
+} // namespace Orvel::Internal

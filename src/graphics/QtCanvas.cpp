@@ -7,6 +7,8 @@
 #include <array>
 #include <climits>
 
+namespace Orvel::Internal {
+
 TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip) : FWriter(MakeSpanWriter(Painter, Clip))
 {
 }
@@ -212,3 +214,5 @@ void TQtCanvas::PolygonOutline(std::span<const TPoint> Points)
         FWriter->FillPolygon(std::span<const TPoint>(Sweep.data(), Count), Ink);
     }
 }
+
+} // namespace Orvel::Internal

@@ -12,6 +12,8 @@ class QColor;
 class TSpanWriter;
 struct TInk;
 
+namespace Orvel::Internal {
+
 // The canvas over a QPainter. Every figure is rasterised here into pixel spans, aliased, with
 // the classic rules: boxes exclude their right and bottom edges, an inside-frame pen lies
 // inside the box, a clear pen draws no outline and then leaves out the right and bottom edge of
@@ -66,3 +68,5 @@ private:
     TColor FLastColor = 0;
     QRgb FLastPixel = 0;
 };
+
+} // namespace Orvel::Internal

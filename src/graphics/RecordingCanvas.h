@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace Orvel::Internal {
+
 // What a recorded call was.
 enum class TCanvasOp : std::uint8_t {
     PenColor,
@@ -78,3 +80,5 @@ private:
 
 // A short readable form of a call, for failure messages.
 ORVEL_AUTOTEST_EXPORT std::string ToString(const TCanvasCall &Call);
+
+} // namespace Orvel::Internal

@@ -11,6 +11,8 @@
 #include <emmintrin.h>
 #endif
 
+namespace Orvel::Internal {
+
 namespace {
 
 // Whether each of the Count pixels from Pixels on has alpha 255.
@@ -115,3 +117,5 @@ bool TSolidRows::CopyTo(QPainter &Painter, const QImage &Picture, const QRect &S
     }
     return true;
 }
+
+} // namespace Orvel::Internal

@@ -9,6 +9,8 @@
 class QImage;
 class QPainter;
 
+namespace Orvel::Internal {
+
 // A premultiplied 32-bit picture whose every row is transparent, then opaque, then transparent
 // again (any part may be empty), as a control's picture is when its outermost figure covers
 // all it paints. Such a picture goes onto a target by copying the opaque run of each row:
@@ -33,3 +35,5 @@ private:
     };
     std::vector<TRun> FRuns;
 };
+
+} // namespace Orvel::Internal

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+using namespace Orvel::Internal;
+
 namespace {
 
 // How many drawing calls cover each pixel of the control, from a recorded paint of straight or

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace Orvel::Internal;
+
 namespace {
 
 constexpr QRgb Background = qRgb(1, 2, 3);

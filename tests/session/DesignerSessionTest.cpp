@@ -39,7 +39,7 @@ protected:
     {
         // The package's gradients live in the library this process links, so their palettes
         // are counted here.
-        TDesignerSession Session(*Host, Seed, &Orvel::LivePaletteCount);
+        TDesignerSession Session(*Host, Seed, &Orvel::Internal::LivePaletteCount);
         for (int Index = 0; Index < Operations && Session.Step(); ++Index) {
         }
         Session.Finish();
