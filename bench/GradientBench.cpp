@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using namespace Orvel::Internal;
+
 namespace {
 
 // An image to paint into: its logical size and its device pixel ratio.

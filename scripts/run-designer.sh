@@ -13,6 +13,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "run-designer: Qt Designer needs a display; try: xvfb-run -a $0" >&2
     exit 1
 fi
-# Designer looks for plug-ins in <each QT_PLUGIN_PATH entry>/designer.
+# Designer looks for plug-ins in <each QT_PLUGIN_PATH entry>/designer; the plug-in finds the
+# build's shared libraries by its run path.
 export QT_PLUGIN_PATH="$PWD/out/designer/plugins${QT_PLUGIN_PATH:+:$QT_PLUGIN_PATH}"
 exec /usr/lib/qt6/bin/designer "$@"

@@ -9,6 +9,9 @@
 #include <optional>
 #include <utility>
 
+using Orvel::Internal::TQtCanvas;
+using Orvel::Internal::TSolidRows;
+
 namespace Orvel::Internal {
 namespace {
 

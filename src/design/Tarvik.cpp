@@ -5,7 +5,6 @@
 #include "DesignResources.h"
 #include "DesignerPackage.h"
 #include "GradReg.h"
-#include "Palette_p.h"
 
 class TTarvikPackage : public TDesignerPackage {
     Q_OBJECT
@@ -22,13 +21,5 @@ private:
         Register();
     }
 };
-
-// The package carries its own copy of the graphics layer, hidden from the process that loads
-// it, so the palette handles of the gradients on Designer's forms are counted only in here.
-// Tests of whole Designer sessions read the count through this entry point.
-extern "C" Q_DECL_EXPORT std::size_t TarvikLivePaletteCount()
-{
-    return Orvel::LivePaletteCount();
-}
 
 #include "Tarvik.moc"

@@ -8,7 +8,8 @@ using Orvel::HPALETTE;
 using Orvel::PALETTEENTRY;
 using Orvel::PaletteRGB;
 using Orvel::RGB;
-using Orvel::Round;
+
+namespace Orvel::Internal {
 
 void SplitColor(std::uint8_t &Red, std::uint8_t &Green, std::uint8_t &Blue, TColor Color)
 {
@@ -46,3 +47,5 @@ void ReleasePalette(HPALETTE &Palette)
         Palette = nullptr;
     }
 }
+
+} // namespace Orvel::Internal

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <array>
 
-using Orvel::Low32;
-using Orvel::Round;
+namespace Orvel::Internal {
 
 namespace {
 
@@ -174,3 +173,5 @@ void FillSlantedBand(TCanvas &Canvas, std::int32_t Left, std::int32_t Top, std::
 
     Canvas.Polygon(std::span<const TPoint>(Vertices.data(), Count));
 }
+
+} // namespace Orvel::Internal

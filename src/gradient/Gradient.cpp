@@ -8,8 +8,9 @@
 #include <algorithm>
 
 using Orvel::RegisterColorMetaType;
+using namespace Orvel::Internal;
 
-void CalcGradientPlan(const TGradient &Control, TGradientPlan &Plan)
+void Orvel::Internal::CalcGradientPlan(const TGradient &Control, TGradientPlan &Plan)
 {
     CalcGradientPlan(Control.Props(), Control.Width(), Control.Height(), Plan, Control.palette());
 }

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <numbers>
 
-using Orvel::Low32;
-using Orvel::Round;
+namespace Orvel::Internal {
 
 namespace {
 
@@ -124,3 +123,5 @@ void CalcGradientPlan(const TGradientProps &Props, std::int32_t Width, std::int3
     PlanResolved(Props, Width, Height, Plan, Orvel::ColorToRGB(Props.Color1, SystemColors),
                  Orvel::ColorToRGB(Props.Color2, SystemColors));
 }
+
+} // namespace Orvel::Internal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AutotestExport_p.h"
 #include "Canvas.h"
 #include "GradientTypes.h"
 
@@ -7,8 +8,9 @@
 #include <cstdint>
 
 class QPalette;
+class TGradient;
 
-namespace Orvel {
+namespace Orvel::Internal {
 
 // Rounding to the nearest integer with ties to even, on extended precision (the default
 // rounding mode of the floating-point environment, which nothing here changes).
@@ -22,8 +24,6 @@ namespace Orvel {
 {
     return static_cast<std::int32_t>(X);
 }
-
-} // namespace Orvel
 
 // How the bands are drawn; the values are part of the plan's contract.
 enum TPlanKind : std::uint8_t {
@@ -57,14 +57,14 @@ struct TGradientPlan {
 
 // Fills Plan from the settings and the control's size. Width and Height must be above 0.
 // System colours resolve against SystemColors, or the application's palette without it.
-void CalcGradientPlan(const TGradientProps &Props, std::int32_t Width, std::int32_t Height,
-                      TGradientPlan &Plan);
-void CalcGradientPlan(const TGradientProps &Props, std::int32_t Width, std::int32_t Height,
-                      TGradientPlan &Plan, const QPalette &SystemColors);
+ORVEL_AUTOTEST_EXPORT void CalcGradientPlan(const TGradientProps &Props, std::int32_t Width,
+                                            std::int32_t Height, TGradientPlan &Plan);
+ORVEL_AUTOTEST_EXPORT void CalcGradientPlan(const TGradientProps &Props, std::int32_t Width,
+                                            std::int32_t Height, TGradientPlan &Plan,
+                                            const QPalette &SystemColors);
 
-class TGradient;
 // The plan for a control's current settings, size and palette.
-void CalcGradientPlan(const TGradient &Control, TGradientPlan &Plan);
+ORVEL_AUTOTEST_EXPORT void CalcGradientPlan(const TGradient &Control, TGradientPlan &Plan);
 
 // The ceiling of X / 2, exact for negative X too.
 [[nodiscard]] constexpr std::int32_t HalfUp(std::int32_t X) noexcept
@@ -76,5 +76,7 @@ void CalcGradientPlan(const TGradient &Control, TGradientPlan &Plan);
 // The width of the next band when Remaining pixels are left for it and N more bands.
 [[nodiscard]] inline std::int32_t BandShare(std::int32_t Remaining, std::uint8_t N) noexcept
 {
-    return static_cast<std::int32_t>(Orvel::Round(static_cast<long double>(Remaining) / (N + 1)));
+    return static_cast<std::int32_t>(Round(static_cast<long double>(Remaining) / (N + 1)));
 }
+
+} // namespace Orvel::Internal

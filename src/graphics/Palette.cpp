@@ -77,6 +77,8 @@ unsigned GetPaletteEntries(HPALETTE Palette, unsigned Start, unsigned Count, PAL
     return static_cast<unsigned>(Copied);
 }
 
+namespace Internal {
+
 std::size_t LivePaletteCount()
 {
     return LiveHandles().size();
@@ -91,5 +93,7 @@ void SetCreatePaletteFails(bool Fails)
 {
     CreationFails = Fails;
 }
+
+} // namespace Internal
 
 } // namespace Orvel

@@ -7,7 +7,7 @@
 #include <array>
 #include <climits>
 
-using namespace Orvel::Internal;
+namespace Orvel::Internal {
 
 TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip) : FWriter(MakeSpanWriter(Painter, Clip))
 {
@@ -207,3 +207,5 @@ void TQtCanvas::PolygonOutline(std::span<const TPoint> Points)
         FWriter->FillPolygon(std::span<const TPoint>(Sweep.data(), Count), Ink);
     }
 }
+
+} // namespace Orvel::Internal

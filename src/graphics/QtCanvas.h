@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AutotestExport_p.h"
 #include "Canvas.h"
 
 #include <QRect>
@@ -12,6 +13,8 @@ namespace Orvel::Internal {
 class TSpanWriter;
 struct TInk;
 } // namespace Orvel::Internal
+
+namespace Orvel::Internal {
 
 // The canvas over a QPainter. Every figure is rasterised here into pixel spans, aliased, with
 // the classic rules: boxes exclude their right and bottom edges, an inside-frame pen lies
@@ -29,7 +32,7 @@ struct TInk;
 // together when the canvas goes, at Flush, or before anything QPainter draws for it; read the
 // image after one of these. For any other device the writer fills them with QPainter at once.
 // Both ways give the same pixels.
-class TQtCanvas : public TCanvas {
+class ORVEL_AUTOTEST_EXPORT TQtCanvas : public TCanvas {
 public:
     TQtCanvas(QPainter &Painter, const QRect &Clip);
     ~TQtCanvas() override;
@@ -68,3 +71,5 @@ private:
     TColor FLastColor = 0;
     QRgb FLastPixel = 0;
 };
+
+} // namespace Orvel::Internal

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace Orvel::Internal {
+
 std::vector<TCanvasCall> TRecordingCanvas::DrawingCalls() const
 {
     std::vector<TCanvasCall> Result;
@@ -131,3 +133,5 @@ std::string ToString(const TCanvasCall &Call)
     }
     return Text;
 }
+
+} // namespace Orvel::Internal

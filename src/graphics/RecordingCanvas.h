@@ -1,11 +1,14 @@
 #pragma once
 
+#include "AutotestExport_p.h"
 #include "Canvas.h"
 
 #include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
+
+namespace Orvel::Internal {
 
 // What a recorded call was.
 enum class TCanvasOp : std::uint8_t {
@@ -42,7 +45,7 @@ struct TCanvasCall {
 
 // A canvas that draws nothing and logs every call, for tests. It can be told to throw at a
 // chosen drawing call, to exercise the error paths of its callers.
-class TRecordingCanvas : public TCanvas {
+class ORVEL_AUTOTEST_EXPORT TRecordingCanvas : public TCanvas {
 public:
     std::vector<TCanvasCall> Calls;
 
@@ -76,4 +79,6 @@ private:
 };
 
 // A short readable form of a call, for failure messages.
-std::string ToString(const TCanvasCall &Call);
+ORVEL_AUTOTEST_EXPORT std::string ToString(const TCanvasCall &Call);
+
+} // namespace Orvel::Internal

@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-using namespace Orvel::Internal;
+namespace Orvel::Internal {
 
 namespace {
 
@@ -109,3 +109,5 @@ bool TSolidRows::CopyTo(QPainter &Painter, const QImage &Picture, const QRect &S
     }
     return true;
 }
+
+} // namespace Orvel::Internal

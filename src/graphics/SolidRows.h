@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AutotestExport_p.h"
+
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
@@ -8,11 +10,13 @@
 class QImage;
 class QPainter;
 
+namespace Orvel::Internal {
+
 // A premultiplied 32-bit picture whose every row is transparent, then opaque, then transparent
 // again (any part may be empty), as a control's picture is when its outermost figure covers
 // all it paints. Such a picture goes onto a target by copying the opaque run of each row:
 // source-over would give the same pixels at the cost of a blend of every pixel.
-class TSolidRows {
+class ORVEL_AUTOTEST_EXPORT TSolidRows {
 public:
     // Finds the opaque run of every row; false, and nothing kept, when some row has another
     // pixel that is neither transparent nor opaque, or two runs.
@@ -31,3 +35,5 @@ private:
     };
     std::vector<TRun> FRuns;
 };
+
+} // namespace Orvel::Internal

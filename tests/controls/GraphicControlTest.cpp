@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <vector>
 
+using namespace Orvel::Internal;
+
 namespace {
 
 // Logs every SetBounds and paint, and fills itself with one colour.

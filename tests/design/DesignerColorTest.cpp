@@ -3,6 +3,7 @@
 
 #include "Colors.h"
 #include "DesignerHost.h"
+#include "Gradient.h"
 #include "ModalDriver.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -51,10 +53,14 @@ public:
     QWidget *Widget = nullptr;
 };
 
-// The control lives in the plug-in, so the test reads it through its properties.
+// The plug-in makes this program's own TGradient, in Designer and through QUiLoader alike.
 TColor ColorOf(const QObject *Control, const char *Property)
 {
-    return Control->property(Property).value<TColor>();
+    const auto *Gradient = qobject_cast<const TGradient *>(Control);
+    EXPECT_NE(Gradient, nullptr) << "not this program's TGradient";
+    if (Gradient == nullptr)
+        return {};
+    return std::string_view(Property) == "Color1" ? Gradient->Color1() : Gradient->Color2();
 }
 
 std::unique_ptr<QWidget> LoadWithUiLoader(const QString &Contents)

@@ -1,5 +1,8 @@
 // Forms with gradients loaded at run time, without compiling them: QUiLoader makes the controls
-// through the design-time package.
+// through the design-time package, which links the library this program links, so they are
+// this program's own TGradient.
+
+#include "Gradient.h"
 
 #include <QBuffer>
 #include <QUiLoader>
@@ -37,11 +40,10 @@ std::unique_ptr<QWidget> Load(const QString &Properties)
 std::map<std::string, int> Values(const QWidget &Form)
 {
     std::map<std::string, int> Result;
-    const QObject *Gradient = Form.findChild<QObject *>(QStringLiteral("Gradient1"));
+    const TGradient *Gradient = Form.findChild<TGradient *>(QStringLiteral("Gradient1"));
     EXPECT_NE(Gradient, nullptr);
     if (Gradient == nullptr)
         return Result;
-    EXPECT_STREQ(Gradient->metaObject()->className(), "TGradient");
     for (const auto &[Name, Default] : Defaults)
         Result[Name] = Gradient->property(Name.c_str()).toInt();
     return Result;
@@ -53,6 +55,22 @@ TEST(UiLoaderTest, PluginOffersTheControl)
     Loader.clearPluginPaths();
     Loader.addPluginPath(QStringLiteral(TARVIK_PLUGIN_ROOT "/designer"));
     EXPECT_TRUE(Loader.availableWidgets().contains(QStringLiteral("TGradient")));
+}
+
+TEST(UiLoaderTest, LoadedGradientIsTheApplicationsClass)
+{
+    const auto Form = Load(R"(
+ <property name="Shape" stdset="0"><enum>Orvel::gsCircle</enum></property>
+ <property name="Color1" stdset="0"><number>65280</number></property>)");
+    ASSERT_NE(Form, nullptr);
+    EXPECT_EQ(Form->findChildren<TGradient *>().size(), 1);
+    QWidget *Loaded = Form->findChild<QWidget *>(QStringLiteral("Gradient1"));
+    ASSERT_NE(Loaded, nullptr);
+    const TGradient *Gradient = qobject_cast<TGradient *>(Loaded);
+    ASSERT_NE(Gradient, nullptr);
+    EXPECT_EQ(Gradient->metaObject(), &TGradient::staticMetaObject);
+    EXPECT_EQ(Gradient->Shape(), gsCircle);
+    EXPECT_EQ(Gradient->Color1(), clLime);
 }
 
 TEST(UiLoaderTest, FormSettingOnlyColor1LeavesEveryOtherPropertyAtItsDefault)

@@ -10,8 +10,8 @@
 #include <limits>
 #include <vector>
 
-using Orvel::LivePaletteCount;
-using Orvel::SetCreatePaletteFails;
+using Orvel::Internal::LivePaletteCount;
+using Orvel::Internal::SetCreatePaletteFails;
 
 namespace {
 

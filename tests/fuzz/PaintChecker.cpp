@@ -15,6 +15,8 @@
 #include <sstream>
 #include <vector>
 
+using namespace Orvel::Internal;
+
 using Orvel::GetPaletteEntries;
 using Orvel::HPALETTE;
 using Orvel::MaxPaletteEntries;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace Orvel::Internal;
+
 // What every paint of a gradient must satisfy, checked on a paint of the control recorded when
 // the checker is made and on the plan of the same settings and size. A check returns a
 // description of the first fault it finds, or an empty string.

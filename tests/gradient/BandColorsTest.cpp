@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
+using namespace Orvel::Internal;
+
 using Orvel::ColorToRGB;
 using Orvel::CreatePalette;
 using Orvel::HPALETTE;
-using Orvel::LivePaletteCount;
 using Orvel::LOGPALETTE;
 using Orvel::PaletteVersion;
 using Orvel::RGB;
+using Orvel::Internal::LivePaletteCount;
 
 TEST(BlendChannelTest, CountsFromTheColor2End)
 {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+using namespace Orvel::Internal;
+
 namespace {
 
 std::vector<TCanvasOp> Ops(const TRecordingCanvas &Canvas)

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+using namespace Orvel::Internal;
+
 // A control of the given size with the given settings, written through its writers.
 inline void Configure(TGradient &Grad, const TGradientProps &P, int Width, int Height)
 {

@@ -4,8 +4,10 @@
 #include <numeric>
 #include <vector>
 
+using namespace Orvel::Internal;
+
 using Orvel::ColorToRGB;
-using Orvel::Round;
+using Orvel::Internal::Round;
 
 namespace {
 

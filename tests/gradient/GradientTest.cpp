@@ -9,14 +9,16 @@
 #include <memory>
 #include <vector>
 
-using Orvel::CreatedPaletteCount;
+using namespace Orvel::Internal;
+
 using Orvel::GetPaletteEntries;
 using Orvel::HPALETTE;
-using Orvel::LivePaletteCount;
 using Orvel::MaxPaletteEntries;
 using Orvel::PALETTEENTRY;
 using Orvel::RGB;
-using Orvel::SetCreatePaletteFails;
+using Orvel::Internal::CreatedPaletteCount;
+using Orvel::Internal::LivePaletteCount;
+using Orvel::Internal::SetCreatePaletteFails;
 
 namespace {
 

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-using Orvel::LivePaletteCount;
+using namespace Orvel::Internal;
+
 using Orvel::RGB;
-using Orvel::SetCreatePaletteFails;
+using Orvel::Internal::LivePaletteCount;
+using Orvel::Internal::SetCreatePaletteFails;
 
 namespace {
 

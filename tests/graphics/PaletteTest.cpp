@@ -8,7 +8,6 @@ using Orvel::CreatePalette;
 using Orvel::DeleteObject;
 using Orvel::GetPaletteEntries;
 using Orvel::HPALETTE;
-using Orvel::LivePaletteCount;
 using Orvel::LOGPALETTE;
 using Orvel::MaxPaletteEntries;
 using Orvel::PALETTEENTRY;
@@ -17,7 +16,8 @@ using Orvel::PaletteVersion;
 using Orvel::RealizePalette;
 using Orvel::RGB;
 using Orvel::SelectPalette;
-using Orvel::SetCreatePaletteFails;
+using Orvel::Internal::LivePaletteCount;
+using Orvel::Internal::SetCreatePaletteFails;
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include <random>
 #include <vector>
 
+using namespace Orvel::Internal;
+
 using Orvel::PaletteRGB;
 using Orvel::RGB;
 using Orvel::ToQColor;

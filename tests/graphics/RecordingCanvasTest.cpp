@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+using namespace Orvel::Internal;
+
 using Orvel::CreatePalette;
 using Orvel::DeleteObject;
 using Orvel::HPALETTE;

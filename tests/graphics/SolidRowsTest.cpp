@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace Orvel::Internal;
+
 namespace {
 
 // A picture drawn as text, one character a pixel: '.' transparent, 'a' and 'b' opaque colours,

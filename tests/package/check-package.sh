@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs the control's development files into a scratch prefix, then configures, builds and
-# runs an application that finds them with find_package and includes <orvel/...>.
-#   check-package.sh static|shared WORK BUILD              installs from BUILD, a build of that kind
-#   check-package.sh static|shared WORK --source SOURCE    first builds the library from SOURCE
-#                                                          in WORK/library (kept for the next run)
+# Builds the installed configuration of the libraries (no tests, no benchmark) from SOURCE in
+# WORK/library (kept for the next run), installs the control's development files and, with
+# DESIGNER=ON, the Qt Designer plug-in into scratch folders, then configures, builds and runs
+# applications that find the control with find_package and include <orvel/...>: one with a form
+# compiled by uic, and one that loads the same form at run time with QUiLoader and the installed
+# plug-in.
+#   check-package.sh static|shared WORK SOURCE DESIGNER
 set -euo pipefail
 kind=$1
 work=$2
-shift 2
+source=$3
+designer=$4
 here=$(cd "$(dirname "$0")" && pwd)
 
 fail() {
@@ -15,27 +18,36 @@ fail() {
     exit 1
 }
 
-if [ "$1" = "--source" ]; then
-    build_dir="$work/library"
-    shared=OFF
-    [ "$kind" = shared ] && shared=ON
-    cmake -S "$2" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared \
-        -DORVEL_BUILD_TESTS=OFF -DORVEL_BUILD_BENCH=OFF -DORVEL_BUILD_DESIGNER=OFF \
-        -DORVEL_BUILD_QUICK=OFF >/dev/null
-    cmake --build "$build_dir" --target OrvelGradient -j"$(nproc)" >/dev/null
-else
-    build_dir=$1
-fi
-
+build_dir="$work/library"
 prefix="$work/prefix"
-rm -rf "$prefix" "$work/consumer"
-cmake --install "$build_dir" --prefix "$prefix" --component Development >/dev/null
+# Stands in for Qt's own plug-in folder: outside the prefix, as that one is.
+plugins="$work/qt-plugins"
+shared=OFF
+[ "$kind" = shared ] && shared=ON
+cmake -S "$source" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared \
+    -DORVEL_BUILD_TESTS=OFF -DORVEL_BUILD_BENCH=OFF -DORVEL_BUILD_DESIGNER="$designer" \
+    -DORVEL_BUILD_QUICK="$designer" -DCMAKE_INSTALL_PREFIX="$prefix" -DORVEL_DESIGNER_PLUGIN_DIR="$plugins/designer" >/dev/null
+targets=(OrvelGradient)
+[ "$designer" = ON ] && targets+=(tarvik OrvelQuick OrvelQuickplugin)
+cmake --build "$build_dir" --target "${targets[@]}" -j"$(nproc)" >/dev/null
+
+rm -rf "$prefix" "$plugins" "$work/consumer"
+cmake --install "$build_dir" --component Development >/dev/null
+[ "$designer" = ON ] && cmake --install "$build_dir" --component Designer >/dev/null
 
 # Only the folder of the project's own name goes into the application's include path.
 [ "$(ls "$prefix/include")" = orvel ] || fail "include/ holds more than orvel/: $(ls "$prefix/include")"
 # Private headers (Name_p.h) hold internals and test seams; they stay in the source tree.
 private=$(find "$prefix/include" -name '*_p.h')
 [ -z "$private" ] || fail "private headers were installed: $private"
+
+# What an application may see of the library: the classes and functions that the public headers
+# declare with ORVEL_EXPORT. The standard library's templates and Qt's inline virtuals keep their
+# headers' default visibility, and the linker adds its markers.
+classes='(Orvel::)?(TGradient|TGraphicControl|TCanvas|TDeviceContext|TColor)'
+functions='(Orvel::)?(ColorToRGB|ToQRgb|ToQColor|SystemColorName|RegisterColorMetaType|CreatePalette|DeleteObject|SelectPalette|RealizePalette|GetPaletteEntries)'
+public="^((non-)?virtual thunk to |guard variable for )?$classes::|^(typeinfo|vtable|typeinfo name) for $classes\$|^Orvel::staticMetaObject\$|^$functions\(|^operator<<\(std::ostream&, TColor\)"
+theirs='(^|[ *&(<])std::|^((typeinfo|typeinfo name|vtable|guard variable) for )?Q[A-Za-z]*[:<]|^(__bss_start|_edata|_end)$|^DW.ref.__gxx_personality_v0$'
 
 lib="$prefix/lib"
 [ -d "$lib" ] || lib=$(dirname "$(find "$prefix" -name 'libOrvelGradient*' | head -n 1)")
@@ -47,24 +59,44 @@ if [ "$kind" = shared ]; then
         fail "libOrvelGradient.so does not link to libOrvelGradient.so.1"
     soname=$(objdump -p "$lib/libOrvelGradient.so.1.0.0" | awk '$1 == "SONAME" { print $2 }')
     [ "$soname" = libOrvelGradient.so.1 ] || fail "soname is '$soname'"
-    # Only the API: every defined dynamic symbol of ours belongs to a class or function that
-    # the public headers declare with ORVEL_EXPORT. The standard library's templates and Qt's
-    # inline virtuals keep their headers' default visibility, and the linker adds its markers.
-    classes='(Orvel::)?(TGradient|TGraphicControl|TCanvas|TDeviceContext|TColor)'
-    functions='(Orvel::)?(ColorToRGB|ToQRgb|ToQColor|SystemColorName|RegisterColorMetaType|CreatePalette|DeleteObject|SelectPalette|RealizePalette|GetPaletteEntries)'
-    public="^((non-)?virtual thunk to )?$classes::|^(typeinfo|vtable|typeinfo name) for $classes\$|^Orvel::staticMetaObject\$|^$functions\("
     exported=$(nm -D -C --defined-only "$lib/libOrvelGradient.so.1.0.0" | cut -d' ' -f3-)
     grep -q '^TGradient::SetShape(' <<<"$exported" || fail "TGradient::SetShape is not exported"
-    theirs='(^|[ *&(<])std::|^((typeinfo|typeinfo name|vtable) for )?Q[A-Za-z]*::|^(__bss_start|_edata|_end)$'
     stray=$(echo "$exported" | grep -Ev "$theirs" | grep -Ev "$public" || true)
     [ -z "$stray" ] || fail "exports more than the API:"$'\n'"$stray"
     ! ls "$lib"/libOrvelGradient.a >/dev/null 2>&1 || fail "a static library was installed too"
 else
     [ -f "$lib/libOrvelGradient.a" ] || fail "no libOrvelGradient.a in $lib"
     ! ls "$lib"/libOrvelGradient.so* >/dev/null 2>&1 || fail "a shared library was installed too"
+    # Every name the archive gives other objects is the API's or lies in the project's internal
+    # namespace; the rasteriser's are still global until it moves there.
+    raster='^(TRasterBatch|TSpanWriter)::|^(typeinfo|typeinfo name|vtable) for TSpanWriter$|^(MakeSpanWriter|DirectImage)\('
+    global=$(nm -C --defined-only --extern-only "$lib/libOrvelGradient.a" | awk 'NF >= 3' |
+             cut -d' ' -f3- | sort -u)
+    stray=$(echo "$global" | grep -Ev "$theirs" | grep -Ev "$public" |
+            grep -Ev '^((typeinfo|typeinfo name|vtable|guard variable) for )?Orvel::Internal::' |
+            grep -Ev '^(qInitResources_orvel|qCleanupResources_orvel)\(\)$' |
+            grep -Ev "$raster" || true)
+    [ -z "$stray" ] || fail "the static library gives internals global names:"$'\n'"$stray"
 fi
 
-cmake -S "$here/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+if [ "$designer" = ON ]; then
+    plugin="$plugins/designer/libtarvik.so"
+    [ -f "$plugin" ] || fail "the Qt Designer plug-in was not installed to $plugins/designer"
+    needed=$(objdump -p "$plugin" | awk '$1 == "NEEDED" { print $2 }')
+    if [ "$kind" = shared ]; then
+        # The plug-in loads the application's library, found by its run path.
+        grep -qx 'libOrvelGradient.so.1' <<<"$needed" ||
+            fail "the plug-in does not load libOrvelGradient.so.1"
+        [ -f "$lib/libOrvelClassicControls.so.1" ] || fail "the classic controls were not installed"
+        runpath=$(objdump -p "$plugin" | awk '$1 == "RUNPATH" || $1 == "RPATH" { print $2 }')
+        [ "$runpath" = "$lib" ] || fail "the plug-in's run path is '$runpath', not $lib"
+    else
+        ! grep -q 'libOrvel' <<<"$needed" || fail "a static build's plug-in loads a library of ours"
+    fi
+fi
+
+cmake -S "$here/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+    -DORVEL_DESIGNER_PLUGINS="$([ "$designer" = ON ] && echo "$plugins")" >/dev/null
 cmake --build "$work/consumer" -j"$(nproc)" >/dev/null
 if [ "$kind" = shared ]; then
     # Read to the end before matching: grep -q would stop at the first match and let objdump
@@ -73,7 +105,12 @@ if [ "$kind" = shared ]; then
     grep -qx 'libOrvelGradient.so.1' <<<"$needed" ||
         fail "the application does not load libOrvelGradient.so.1"
 fi
+# Neither program is given a library path: each finds the libraries by its own run path.
+unset LD_LIBRARY_PATH
 QT_QPA_PLATFORM=offscreen "$work/consumer/consumer"
+if [ "$designer" = ON ]; then
+    QT_QPA_PLATFORM=offscreen "$work/consumer/loader"
+fi
 
 # The QML module, when this build made it: Qt's qml tool loads it from the prefix through its
 # plug-in, as any QML program would.

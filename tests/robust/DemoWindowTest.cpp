@@ -12,7 +12,7 @@
 TEST(DemoWindowTest, ResizingMinimisingAndRepaintingChangeNothing)
 {
     constexpr int Rounds = 300;
-    const std::size_t Handles = Orvel::LivePaletteCount();
+    const std::size_t Handles = Orvel::Internal::LivePaletteCount();
     {
         TMainForm Form;
         Form.show();
@@ -56,5 +56,5 @@ TEST(DemoWindowTest, ResizingMinimisingAndRepaintingChangeNothing)
         QCoreApplication::processEvents();
         EXPECT_EQ(Form.grab().toImage(), Picture);
     }
-    EXPECT_EQ(Orvel::LivePaletteCount(), Handles);
+    EXPECT_EQ(Orvel::Internal::LivePaletteCount(), Handles);
 }

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using Orvel::LivePaletteCount;
-using Orvel::SetCreatePaletteFails;
+using Orvel::Internal::LivePaletteCount;
+using Orvel::Internal::SetCreatePaletteFails;
 
 namespace {
 

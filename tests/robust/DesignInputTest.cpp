@@ -224,7 +224,7 @@ TEST_P(DesignInputTest, RandomInputKeepsTheControlInStepWithTheDialog)
     const std::uint32_t Seed = SeedOr(C.Seed);
     RecordProperty("Seed", std::to_string(Seed));
     std::mt19937 Random(Seed);
-    const std::size_t Handles = Orvel::LivePaletteCount();
+    const std::size_t Handles = Orvel::Internal::LivePaletteCount();
     QTimer Watchdog;
     QObject::connect(&Watchdog, &QTimer::timeout, [this] { Watch(); });
     Watchdog.start(100);
@@ -259,7 +259,7 @@ TEST_P(DesignInputTest, RandomInputKeepsTheControlInStepWithTheDialog)
     if (C.WithDesigner) {
         EXPECT_TRUE(Designer->UpToDate());
     }
-    EXPECT_EQ(Orvel::LivePaletteCount(), Handles);
+    EXPECT_EQ(Orvel::Internal::LivePaletteCount(), Handles);
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, DesignInputTest,

@@ -18,8 +18,10 @@
 #include <random>
 #include <stdexcept>
 
-using Orvel::LivePaletteCount;
-using Orvel::SetCreatePaletteFails;
+using namespace Orvel::Internal;
+
+using Orvel::Internal::LivePaletteCount;
+using Orvel::Internal::SetCreatePaletteFails;
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <map>
 
+using namespace Orvel::Internal;
+
 QImage PaintImage(int Width, int Height, const std::function<void(TCanvas &)> &Draw,
                   QRgb Background)
 {

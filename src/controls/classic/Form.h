@@ -3,6 +3,7 @@
 #include "Align.h"
 #include "Canvas.h"
 #include "Colors.h"
+#include "OrvelClassicExport.h"
 
 #include <QDialog>
 #include <QMargins>
@@ -26,7 +27,7 @@
 // shows the hints of its children as tool tips (Hints.h). A form built from a form description
 // calls DoCreate once the children exist; it arranges them and then emits Create, to which the
 // description binds the create handler.
-class TForm : public QDialog {
+class ORVEL_CLASSIC_EXPORT TForm : public QDialog {
     Q_OBJECT
     Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
     Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Edit.h"
+#include "OrvelClassicExport.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -14,7 +15,7 @@
 // within the range, and otherwise keeps the previous position, so the position is always in
 // range whatever was typed or pasted. A click on an arrow, or the Up and Down keys in the spin
 // buttons or the edit, step by one and stop at the ends.
-class TUpDown : public QWidget {
+class ORVEL_CLASSIC_EXPORT TUpDown : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Associate READ Associate WRITE SetAssociate)
     Q_PROPERTY(int Min READ Min WRITE SetMin)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "OrvelClassicExport.h"
+
 #include <QSlider>
 
 // A horizontal track bar. OnChange runs whenever the position really changes, whether code, the
 // mouse or the keyboard moved it; writing the position it already has runs nothing.
-class TTrackBar : public QSlider {
+class ORVEL_CLASSIC_EXPORT TTrackBar : public QSlider {
     Q_OBJECT
     Q_PROPERTY(int Position READ Position WRITE SetPosition)
 

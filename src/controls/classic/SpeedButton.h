@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrvelClassicExport.h"
+
 #include <QPixmap>
 #include <QToolButton>
 
@@ -9,7 +11,7 @@
 // of the buttons of its parent that share that index: setting it down by code releases the
 // others and runs no handler; a click presses it and runs OnClick, also when it is already
 // down (the group never has all buttons up once one is down).
-class TSpeedButton : public QToolButton {
+class ORVEL_CLASSIC_EXPORT TSpeedButton : public QToolButton {
     Q_OBJECT
     Q_PROPERTY(int GroupIndex READ GroupIndex WRITE SetGroupIndex)
     Q_PROPERTY(bool Flat READ Flat WRITE SetFlat)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "OrvelClassicExport.h"
+
 #include <QCheckBox>
 
 // A check box whose OnClick runs on every change of its state, whether the user or code made it.
-class TCheckBox : public QCheckBox {
+class ORVEL_CLASSIC_EXPORT TCheckBox : public QCheckBox {
     Q_OBJECT
 
 public:

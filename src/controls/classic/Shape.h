@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Colors.h"
+#include "OrvelClassicExport.h"
 
 #include <QWidget>
 
 // A rectangle outlined in black and filled with its brush colour; system colours are resolved
 // when it paints.
-class TShape : public QWidget {
+class ORVEL_CLASSIC_EXPORT TShape : public QWidget {
     Q_OBJECT
 
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrvelClassicExport.h"
+
 #include <QString>
 
 class QHelpEvent;
@@ -15,16 +17,16 @@ inline constexpr char HintProperty[] = "Hint";
 inline constexpr char ShowHintProperty[] = "ShowHint";
 inline constexpr char ParentShowHintProperty[] = "ParentShowHint";
 
-void SetHint(QWidget *Control, const QString &Value);
-void SetShowHint(QWidget *Control, bool Value);
-void SetParentShowHint(QWidget *Control, bool Value);
+ORVEL_CLASSIC_EXPORT void SetHint(QWidget *Control, const QString &Value);
+ORVEL_CLASSIC_EXPORT void SetShowHint(QWidget *Control, bool Value);
+ORVEL_CLASSIC_EXPORT void SetParentShowHint(QWidget *Control, bool Value);
 
 // Whether the control shows hints, following ParentShowHint up to the window.
-[[nodiscard]] bool ShowsHint(const QWidget *Control);
+[[nodiscard]] ORVEL_CLASSIC_EXPORT bool ShowsHint(const QWidget *Control);
 
 // The text the control's tool tip shows: its Hint when it shows hints, else empty.
-[[nodiscard]] QString ShownHint(const QWidget *Control);
+[[nodiscard]] ORVEL_CLASSIC_EXPORT QString ShownHint(const QWidget *Control);
 
 // Shows (or hides) the tool tip for the direct child of Container under the event's position.
 // Returns whether a hint was shown.
-bool ShowChildHint(QWidget *Container, const QHelpEvent &Event);
+ORVEL_CLASSIC_EXPORT bool ShowChildHint(QWidget *Container, const QHelpEvent &Event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colors.h"
+#include "OrvelClassicExport.h"
 
 class QString;
 class QWidget;
@@ -11,17 +12,17 @@ class QWidget;
 // "MS Sans Serif" becomes ClassicSansSerif(). Other classic names
 // ("Times New Roman", "Arial") are left to fontconfig, whose metric-compatible aliases
 // (Debian package fonts-liberation) give fonts of the same widths. Safe to call repeatedly.
-void InstallFontSubstitutes();
+ORVEL_CLASSIC_EXPORT void InstallFontSubstitutes();
 
 // The sans-serif family that stands in for "MS Sans Serif": Liberation Sans where installed,
 // otherwise the platform's general font.
-[[nodiscard]] QString ClassicSansSerif();
+[[nodiscard]] ORVEL_CLASSIC_EXPORT QString ClassicSansSerif();
 
 // The framework's font height: a negative value is the character height in pixels (what the
 // forms store, e.g. -11 for 8 points at 96 pixels per inch); a positive value is taken as the
 // same pixel size. 0 leaves the font's size alone.
-void ApplyFontHeight(QWidget *Control, int Height);
+ORVEL_CLASSIC_EXPORT void ApplyFontHeight(QWidget *Control, int Height);
 
 // Text colour: sets the window-text role of the control's palette; system colours are
 // resolved now.
-void ApplyFontColor(QWidget *Control, TColor Color);
+ORVEL_CLASSIC_EXPORT void ApplyFontColor(QWidget *Control, TColor Color);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "OrvelClassicExport.h"
+
 #include <QWidget>
 
 // The framework's bevel: an etched line (or box) drawn with the button shadow and highlight
 // colours; the rest of its bounds is left to whatever lies beneath.
-class TBevel : public QWidget {
+class ORVEL_CLASSIC_EXPORT TBevel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(TBevelShape Shape READ Shape WRITE SetShape)
     Q_PROPERTY(TBevelStyle Style READ Style WRITE SetStyle)

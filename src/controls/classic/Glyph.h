@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrvelClassicExport.h"
+
 #include <QAbstractButton>
 #include <QIcon>
 #include <QPixmap>
@@ -7,7 +9,7 @@
 // A button picture stored as a strip of equally wide images: the normal image first, then, when
 // the strip holds two, the greyed one shown while the button is disabled. The colour of the
 // strip's bottom-left pixel is transparent in every image.
-class TGlyph {
+class ORVEL_CLASSIC_EXPORT TGlyph {
 public:
     [[nodiscard]] static QIcon ToIcon(const QPixmap &Strip, int NumGlyphs);
     // Shows the strip's images on the button, at the size of one image.

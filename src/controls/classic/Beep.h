@@ -1,8 +1,10 @@
 #pragma once
 
+#include "OrvelClassicExport.h"
+
 // The system's default beep, with a count of the beeps played so far so that callers can tell
 // that one sounded.
-class TBeep {
+class ORVEL_CLASSIC_EXPORT TBeep {
 public:
     static void Play();
     [[nodiscard]] static int Count() noexcept;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "OrvelClassicExport.h"
+
 #include <QRadioButton>
 
 // A radio button, exclusive with the other radio buttons of its parent. Checking it, by code or
 // by the user, runs OnClick only when it was not checked before. Tabbing into the group lands on
 // its checked button.
-class TRadioButton : public QRadioButton {
+class ORVEL_CLASSIC_EXPORT TRadioButton : public QRadioButton {
     Q_OBJECT
 
 public:

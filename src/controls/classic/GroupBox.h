@@ -1,10 +1,12 @@
 #pragma once
 
+#include "OrvelClassicExport.h"
+
 #include <QGroupBox>
 
 // A group box whose caption's accelerator puts the focus on the first control of the group in
 // tab order, whichever control of the group had it last and whichever radio button is checked.
-class TGroupBox : public QGroupBox {
+class ORVEL_CLASSIC_EXPORT TGroupBox : public QGroupBox {
     Q_OBJECT
 
 public:

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "OrvelClassicExport.h"
+
 #include <QPixmap>
 #include <QPushButton>
 
 // A push button with a picture. A button with a modal result closes the dialog it sits in with
 // that result when clicked. Kind bkOK and bkCancel take the platform's standard pictures and
 // the results mrOk and mrCancel.
-class TBitBtn : public QPushButton {
+class ORVEL_CLASSIC_EXPORT TBitBtn : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(TBitBtnKind Kind READ Kind WRITE SetKind)
     Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)

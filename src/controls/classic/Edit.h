@@ -1,12 +1,14 @@
 #pragma once
 
+#include "OrvelClassicExport.h"
+
 #include <QLineEdit>
 
 // A one-line edit with the framework's notifications: OnChange whenever the text changes (typed
 // or written by code), OnExit when the focus moves to another control, and OnKeyPress for each
 // typed character before the edit sees it. A key handler may replace the character; replacing it by
 // the null character discards it.
-class TEdit : public QLineEdit {
+class ORVEL_CLASSIC_EXPORT TEdit : public QLineEdit {
     Q_OBJECT
 
 public:

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "OrvelClassicExport.h"
+
 #include <cstdint>
 #include <random>
 
 // A uniform pseudo-random generator that can be re-seeded from the clock.
-class TRandom {
+class ORVEL_CLASSIC_EXPORT TRandom {
 public:
     // The generator shared by the user interface.
     [[nodiscard]] static TRandom &Global();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colors.h"
+#include "OrvelClassicExport.h"
 
 #include <QLabel>
 
@@ -10,7 +11,7 @@
 //
 // FontHeight and FontColor give the label's own font size and colour in the framework's terms
 // (see Fonts.h); they survive later font changes, whether set on the label or inherited.
-class TLabel : public QLabel {
+class ORVEL_CLASSIC_EXPORT TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)

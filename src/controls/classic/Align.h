@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrvelClassicExport.h"
+
 #include <QObject>
 
 class QRect;
@@ -9,7 +11,7 @@ class QWidget;
 // Alignment of a child control inside its parent's client area. Any widget can carry it, as the
 // dynamic property "Align", so that controls from other libraries are arranged like our own.
 namespace Controls {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(ORVEL_CLASSIC_EXPORT)
 
 enum TAlign : std::uint8_t {
     alNone,   // the control keeps its own place
@@ -52,19 +54,19 @@ inline constexpr char AnchorsProperty[] = "Anchors";
 inline constexpr TAnchors DefaultAnchors = akLeft | akTop;
 
 // The control's alignment; alNone when it carries none or an out-of-range value.
-[[nodiscard]] TAlign Align(const QWidget *Control);
-void SetAlign(QWidget *Control, TAlign Value);
+[[nodiscard]] ORVEL_CLASSIC_EXPORT TAlign Align(const QWidget *Control);
+ORVEL_CLASSIC_EXPORT void SetAlign(QWidget *Control, TAlign Value);
 
-[[nodiscard]] TAnchors Anchors(const QWidget *Control);
-void SetAnchors(QWidget *Control, TAnchors Value);
+[[nodiscard]] ORVEL_CLASSIC_EXPORT TAnchors Anchors(const QWidget *Control);
+ORVEL_CLASSIC_EXPORT void SetAnchors(QWidget *Control, TAnchors Value);
 
 // Moves and stretches the unaligned children of Parent as its client area changes from From
 // to To: a control anchored right (or bottom) keeps its distance to that edge, moving when it
 // is not also anchored left (top) and stretching when it is.
-void AnchorControls(QWidget *Parent, const QSize &From, const QSize &To);
+ORVEL_CLASSIC_EXPORT void AnchorControls(QWidget *Parent, const QSize &From, const QSize &To);
 
 // Places the aligned children of Parent inside Client: first all alTop controls, then alBottom,
 // alLeft, alRight and alClient, each kind in the order of its position in that direction
 // (nearest the edge first) and, for equal positions, in creation order. Hidden children and
 // windows are left alone. A child that no longer fits gets a size of 0.
-void AlignControls(QWidget *Parent, const QRect &Client);
+ORVEL_CLASSIC_EXPORT void AlignControls(QWidget *Parent, const QRect &Client);
