@@ -7,7 +7,8 @@
 #include <array>
 #include <climits>
 
-TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip) : FWriter(MakeSpanWriter(Painter, Clip))
+TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip)
+    : TCanvas(CanvasState), FWriter(MakeSpanWriter(Painter, Clip))
 {
 }
 

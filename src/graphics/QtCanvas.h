@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "Canvas_p.h"
 
 #include <QRect>
 #include <QRgb>
@@ -27,7 +27,10 @@ struct TInk;
 // together when the canvas goes, at Flush, or before anything QPainter draws for it; read the
 // image after one of these. For any other device the writer fills them with QPainter at once.
 // Both ways give the same pixels.
-class TQtCanvas : public TCanvas {
+//
+// A canvas is made for every paint, so its private part lives inside it rather than in an
+// allocation of its own.
+class TQtCanvas : private Orvel::Internal::TCanvasStorage, public TCanvas {
 public:
     TQtCanvas(QPainter &Painter, const QRect &Clip);
     ~TQtCanvas() override;
