@@ -58,18 +58,30 @@ using Orvel::Internal::MaxCachedPixels;
 using Orvel::Internal::TCanvasScope;
 
 TGraphicControl::TGraphicControl(QWidget *AOwner)
-    : QWidget(AOwner), FBounds(geometry()), FCanvas(&Orvel::Internal::IdleCanvas()),
-      FCacheRows(std::make_unique<TSolidRows>())
+    : QWidget(AOwner), d(std::make_unique<TGraphicControlPrivate>())
 {
+    d->FBounds = geometry();
+    d->FCanvas = &Orvel::Internal::IdleCanvas();
+    d->FCacheRows = std::make_unique<TSolidRows>();
     // Painting through our own canvas only; no background is filled for us.
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
 TGraphicControl::~TGraphicControl() = default;
 
+TControlStyle TGraphicControl::ControlStyle() const noexcept
+{
+    return d->FControlStyle;
+}
+
+TCanvas &TGraphicControl::Canvas() const
+{
+    return *d->FCanvas;
+}
+
 void TGraphicControl::SetControlStyle(TControlStyle Style)
 {
-    FControlStyle = Style;
+    d->FControlStyle = Style;
     setAttribute(Qt::WA_OpaquePaintEvent, (Style & csOpaque) != 0);
 }
 
@@ -86,115 +98,116 @@ void TGraphicControl::SetHeight(int Value)
 void TGraphicControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     // Qt sends move and resize events for this change; they must not call back here.
-    FInSetBounds = true;
+    d->FInSetBounds = true;
     setGeometry(ALeft, ATop, std::max(AWidth, 0), std::max(AHeight, 0));
-    FInSetBounds = false;
+    d->FInSetBounds = false;
     // Whoever changed the geometry, the size before it is the one of the last bounds.
-    FMovedOnly = geometry().size() == FBounds.size();
-    FBounds = geometry();
+    d->FMovedOnly = geometry().size() == d->FBounds.size();
+    d->FBounds = geometry();
 }
 
 void TGraphicControl::Invalidate()
 {
     // A move alone changes no pixel of the picture: the repaint after it puts the same picture
     // at the new place. The device mapping snaps the place, not the picture.
-    if (!std::exchange(FMovedOnly, false)) {
-        FCacheStale = true;
-        FShownUnkept = false;
+    if (!std::exchange(d->FMovedOnly, false)) {
+        d->FCacheStale = true;
+        d->FShownUnkept = false;
     }
     update();
 }
 
 void TGraphicControl::SetImageCache(bool Enabled)
 {
-    FCacheEnabled = Enabled;
-    FCacheStale = true;
-    FShownUnkept = false;
+    d->FCacheEnabled = Enabled;
+    d->FCacheStale = true;
+    d->FShownUnkept = false;
     if (!Enabled)
         DropCache();
 }
 
 void TGraphicControl::DropCache()
 {
-    FCache = QImage();
-    FCacheRows->Clear();
+    d->FCache = QImage();
+    d->FCacheRows->Clear();
 }
 
 void TGraphicControl::PaintTo(TCanvas &Target)
 {
-    TCanvasScope Scope(FCanvas, Target);
+    TCanvasScope Scope(d->FCanvas, Target);
     Paint();
 }
 
 void TGraphicControl::paintEvent(QPaintEvent *Event)
 {
     // A bounds change is over once its repaint comes.
-    FMovedOnly = false;
+    d->FMovedOnly = false;
     QPainter Painter(this);
     // The direct paint, the kept picture and its copy all go through this one map: the
     // control's place snapped to a device pixel, everything else relative to it.
     const std::optional<TDeviceMap> Map = TDeviceMap::Of(Painter.deviceTransform());
     const QRect Device = Map ? Map->Rect(rect()) : QRect();
-    if (!FCacheEnabled || Device.isEmpty() || !PictureWorthKeeping() ||
+    if (!d->FCacheEnabled || Device.isEmpty() || !PictureWorthKeeping() ||
         qint64{Device.width()} * Device.height() > MaxCachedPixels) {
         DropCache();
         TQtCanvas Target(Painter, Event->rect());
         PaintTo(Target);
         return;
     }
-    const bool Fresh = FCacheStale || FCache.size() != Device.size() || FCacheRatio != Map->Scale();
-    if (Fresh && !FShownUnkept && TQtCanvas::WritesImageRows(Painter)) {
+    const bool Fresh =
+        d->FCacheStale || d->FCache.size() != Device.size() || d->FCacheRatio != Map->Scale();
+    if (Fresh && !d->FShownUnkept && TQtCanvas::WritesImageRows(Painter)) {
         // The first paint of a changed picture goes straight onto the target where the canvas
         // writes the target's pixels itself: a picture that changes before every paint (an
         // animation, a drag in a designer) never pays for a copy it does not show again. The
         // next paint with nothing changed keeps the picture.
         TQtCanvas Target(Painter, Event->rect());
         PaintTo(Target);
-        FShownUnkept = true;
+        d->FShownUnkept = true;
         return;
     }
     if (Fresh) {
         RenderCache(Device.size(), Map->Scale());
-    } else if (FCacheRowsPending) {
+    } else if (d->FCacheRowsPending) {
         // Kept for another repaint: worth finding the opaque runs that will be copied from now
         // on. A picture shown once is blended, which costs less than finding them.
-        FCacheRows->Scan(FCache);
-        FCacheRowsPending = false;
+        d->FCacheRows->Scan(d->FCache);
+        d->FCacheRowsPending = false;
     }
     // The device pixels the direct paint would cover, in the picture's own pixels.
     const QPoint Origin = Device.topLeft();
-    const QRect Source = Map->Rect(Event->rect() & rect()).translated(-Origin) & FCache.rect();
-    if (FCacheRows->CopyTo(Painter, FCache, Source, Origin))
+    const QRect Source = Map->Rect(Event->rect() & rect()).translated(-Origin) & d->FCache.rect();
+    if (d->FCacheRows->CopyTo(Painter, d->FCache, Source, Origin))
         return;
     // Painting in device pixels, the picture goes down pixel for pixel.
     Painter.setWorldTransform(Painter.deviceTransform().inverted() * Painter.worldTransform());
-    Painter.drawImage(Origin + Source.topLeft(), FCache, Source);
+    Painter.drawImage(Origin + Source.topLeft(), d->FCache, Source);
 }
 
 void TGraphicControl::RenderCache(QSize DeviceSize, qreal Ratio)
 {
     // An opaque control paints every pixel, so its picture needs no alpha channel, no clearing
     // before each paint and no blending onto the target: a copy puts it down.
-    const bool Opaque = (FControlStyle & csOpaque) != 0;
+    const bool Opaque = (d->FControlStyle & csOpaque) != 0;
     const QImage::Format Format =
         Opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
-    if (FCache.size() != DeviceSize || FCache.format() != Format) {
-        FCache = QImage(DeviceSize, Format);
+    if (d->FCache.size() != DeviceSize || d->FCache.format() != Format) {
+        d->FCache = QImage(DeviceSize, Format);
         // Fresh memory is cleared once, so that no pixel of an earlier allocation ever shows.
-        FCache.fill(Qt::transparent);
+        d->FCache.fill(Qt::transparent);
     } else if (!Opaque) {
         // What the control leaves unpainted shows what lies behind it.
-        FCache.fill(Qt::transparent);
+        d->FCache.fill(Qt::transparent);
     }
-    FCacheRatio = Ratio;
-    QPainter Painter(&FCache);
+    d->FCacheRatio = Ratio;
+    QPainter Painter(&d->FCache);
     Painter.scale(Ratio, Ratio);
     TQtCanvas Target(Painter, rect());
     PaintTo(Target);
     // An opaque picture is copied as it is; the runs are only for one with transparent parts.
-    FCacheRows->Clear();
-    FCacheRowsPending = !Opaque;
-    FCacheStale = false;
+    d->FCacheRows->Clear();
+    d->FCacheRowsPending = !Opaque;
+    d->FCacheStale = false;
 }
 
 bool TGraphicControl::event(QEvent *Event)
@@ -203,7 +216,7 @@ bool TGraphicControl::event(QEvent *Event)
     // events when the palette changes, ahead of the repaints that follow.
     if (Event->type() == QEvent::ApplicationPaletteChange ||
         Event->type() == QEvent::PaletteChange) {
-        FMovedOnly = false;
+        d->FMovedOnly = false;
         Invalidate();
     }
     return QWidget::event(Event);
@@ -229,7 +242,7 @@ void TGraphicControl::GeometryChanged()
 {
     // A change made elsewhere (a layout, Designer, QWidget::resize) goes through SetBounds
     // like ours; move and resize events of one change reach it only once.
-    if (FInSetBounds || geometry() == FBounds)
+    if (d->FInSetBounds || geometry() == d->FBounds)
         return;
     SetBounds(x(), y(), width(), height());
 }

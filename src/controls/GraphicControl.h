@@ -4,11 +4,11 @@
 #include "OrvelExport.h"
 #include "Palette.h"
 
-#include <QImage>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
 
+struct TGraphicControlPrivate;
 namespace Orvel::Internal {
 class TSolidRows;
 struct TGraphicControlAccess;
@@ -32,7 +32,7 @@ public:
     explicit TGraphicControl(QWidget *AOwner = nullptr);
     ~TGraphicControl() override;
 
-    [[nodiscard]] TControlStyle ControlStyle() const noexcept { return FControlStyle; }
+    [[nodiscard]] TControlStyle ControlStyle() const noexcept;
     // csOpaque also tells Qt that nothing behind the control needs painting.
     void SetControlStyle(TControlStyle Style);
 
@@ -56,7 +56,7 @@ protected:
     // Draws the control onto Canvas(); called with the canvas ready.
     virtual void Paint() = 0;
     // The canvas of the paint under way. Outside a paint it is a canvas that draws nowhere.
-    [[nodiscard]] TCanvas &Canvas() const { return *FCanvas; }
+    [[nodiscard]] TCanvas &Canvas() const;
 
     // Keeps the painted picture in an image of the control's size in device pixels, and
     // repaints from it until Invalidate, a resize, a change of the application's palette
@@ -87,21 +87,5 @@ private:
     void RenderCache(QSize DeviceSize, qreal Ratio);
     void DropCache();
 
-    TControlStyle FControlStyle = 0;
-    QRect FBounds;
-    bool FInSetBounds = false;
-    // The last bounds change moved the control and kept its size; the next Invalidate is the
-    // repaint it asks for.
-    bool FMovedOnly = false;
-    TCanvas *FCanvas;
-    bool FCacheEnabled = false;
-    bool FCacheStale = true;
-    // The picture since the last Invalidate has been painted once, straight onto the target.
-    bool FShownUnkept = false;
-    QImage FCache;
-    qreal FCacheRatio = 1; // device pixels per logical pixel of FCache
-    // The opaque run of each row of a picture with transparent parts, when it has no other
-    // pixels: it then goes onto the target as copies of those runs. Empty otherwise.
-    std::unique_ptr<Orvel::Internal::TSolidRows> FCacheRows;
-    bool FCacheRowsPending = false; // the runs are to be found at the next repaint
+    std::unique_ptr<TGraphicControlPrivate> const d;
 };

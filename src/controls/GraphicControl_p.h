@@ -5,7 +5,31 @@
 
 #include "GraphicControl.h"
 
+#include <QImage>
+#include <QRect>
 #include <QtGlobal>
+
+class TSolidRows;
+
+struct TGraphicControlPrivate {
+    TControlStyle FControlStyle = 0;
+    QRect FBounds;
+    bool FInSetBounds = false;
+    // The last bounds change moved the control and kept its size; the next Invalidate is the
+    // repaint it asks for.
+    bool FMovedOnly = false;
+    TCanvas *FCanvas = nullptr;
+    bool FCacheEnabled = false;
+    bool FCacheStale = true;
+    // The picture since the last Invalidate has been painted once, straight onto the target.
+    bool FShownUnkept = false;
+    QImage FCache;
+    qreal FCacheRatio = 1; // device pixels per logical pixel of FCache
+    // The opaque run of each row of a picture with transparent parts, when it has no other
+    // pixels: it then goes onto the target as copies of those runs. Empty otherwise.
+    std::unique_ptr<TSolidRows> FCacheRows;
+    bool FCacheRowsPending = false; // the runs are to be found at the next repaint
+};
 
 namespace Orvel::Internal {
 
@@ -16,7 +40,7 @@ struct TGraphicControlAccess {
     static void PaintTo(TGraphicControl &Control, TCanvas &Target) { Control.PaintTo(Target); }
     static bool HasCachedImage(const TGraphicControl &Control) noexcept
     {
-        return !Control.FCache.isNull();
+        return !Control.d->FCache.isNull();
     }
 };
 

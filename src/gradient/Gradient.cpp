@@ -10,12 +10,18 @@
 using Orvel::RegisterColorMetaType;
 using namespace Orvel::Internal;
 
+struct TGradientPrivate {
+    TGradientProps F;
+    Orvel::HPALETTE FPalette = nullptr;
+};
+
 void Orvel::Internal::CalcGradientPlan(const TGradient &Control, TGradientPlan &Plan)
 {
     CalcGradientPlan(Control.Props(), Control.Width(), Control.Height(), Plan, Control.palette());
 }
 
-TGradient::TGradient(QWidget *AOwner) : TGraphicControl(AOwner)
+TGradient::TGradient(QWidget *AOwner)
+    : TGraphicControl(AOwner), d(std::make_unique<TGradientPrivate>())
 {
     // Forms write colours as QColor or as the older integers; both must reach SetColor1.
     RegisterColorMetaType();
@@ -31,13 +37,78 @@ TGradient::TGradient(QWidget *AOwner) : TGraphicControl(AOwner)
 
 TGradient::~TGradient()
 {
-    ReleasePalette(FPalette);
+    ReleasePalette(d->FPalette);
+}
+
+const TGradientProps &TGradient::Props() const noexcept
+{
+    return d->F;
+}
+
+TGrdShapeType TGradient::Shape() const noexcept
+{
+    return d->F.Shape;
+}
+
+TColor TGradient::Color1() const noexcept
+{
+    return d->F.Color1;
+}
+
+TColor TGradient::Color2() const noexcept
+{
+    return d->F.Color2;
+}
+
+int TGradient::Border1() const noexcept
+{
+    return d->F.Border1;
+}
+
+int TGradient::Border2() const noexcept
+{
+    return d->F.Border2;
+}
+
+int TGradient::PortionFactor() const noexcept
+{
+    return d->F.PortionFactor;
+}
+
+int TGradient::RoundFactor() const noexcept
+{
+    return d->F.RoundFactor;
+}
+
+TGradientType TGradient::Style() const noexcept
+{
+    return d->F.Style;
+}
+
+int TGradient::Angle() const noexcept
+{
+    return d->F.Angle;
+}
+
+bool TGradient::PaletteLock() const noexcept
+{
+    return d->F.PaletteLock;
+}
+
+bool TGradient::FillBackground() const noexcept
+{
+    return d->F.FillBackground;
+}
+
+Orvel::HPALETTE TGradient::GetPalette() const
+{
+    return d->FPalette;
 }
 
 void TGradient::CheckOpaque()
 {
     // Only then does the control cover every pixel of its bounds.
-    const bool Opaque = F.Shape == gsRectangle || F.FillBackground;
+    const bool Opaque = d->F.Shape == gsRectangle || d->F.FillBackground;
     SetControlStyle(Opaque ? ControlStyle() | csOpaque : ControlStyle() & ~csOpaque);
 }
 
@@ -61,13 +132,13 @@ void TGradient::UpdateGradient()
 
 void TGradient::RebuildPalette()
 {
-    ReleasePalette(FPalette);
-    FPalette = Orvel::Internal::CreateGradientPalette(F, Width(), Height(), palette());
+    ReleasePalette(d->FPalette);
+    d->FPalette = Orvel::Internal::CreateGradientPalette(d->F, Width(), Height(), palette());
 }
 
 void TGradient::Paint()
 {
-    Orvel::Internal::PaintGradient(Canvas(), F, Width(), Height(), palette(), FPalette);
+    Orvel::Internal::PaintGradient(Canvas(), d->F, Width(), Height(), palette(), d->FPalette);
 }
 
 QSize TGradient::sizeHint() const
@@ -92,9 +163,9 @@ void TGradient::changeEvent(QEvent *Event)
 
 bool TGradient::PictureWorthKeeping() const
 {
-    if (!IsStraightShape(F.Shape))
+    if (!IsStraightShape(d->F.Shape))
         return true;
-    return F.Style != gtRadial && F.Angle != 0 && F.Angle != 90;
+    return d->F.Style != gtRadial && d->F.Angle != 0 && d->F.Angle != 90;
 }
 
 void TGradient::SetColorProp(TColor &Field, TColor Value, void (TGradient::*Changed)(TColor))
@@ -132,9 +203,9 @@ void TGradient::SetByteProp(std::uint8_t &Field, int Value, bool Rebuild,
 
 void TGradient::SetShape(TGrdShapeType Value)
 {
-    if (Value > LastShape || Value == F.Shape)
+    if (Value > LastShape || Value == d->F.Shape)
         return;
-    F.Shape = Value;
+    d->F.Shape = Value;
     CheckOpaque();
     UpdateGradient();
     emit shapeChanged(Value);
@@ -142,12 +213,12 @@ void TGradient::SetShape(TGrdShapeType Value)
 
 void TGradient::SetColor1(TColor Value)
 {
-    SetColorProp(F.Color1, Value, &TGradient::color1Changed);
+    SetColorProp(d->F.Color1, Value, &TGradient::color1Changed);
 }
 
 void TGradient::SetColor2(TColor Value)
 {
-    SetColorProp(F.Color2, Value, &TGradient::color2Changed);
+    SetColorProp(d->F.Color2, Value, &TGradient::color2Changed);
 }
 
 namespace {
@@ -175,79 +246,79 @@ TColor ColorOfSystemName(TColor Current, TSystemColorName Name, const QPalette &
 
 TSystemColorName TGradient::Color1System() const noexcept
 {
-    return SystemNameOf(F.Color1);
+    return SystemNameOf(d->F.Color1);
 }
 
 TSystemColorName TGradient::Color2System() const noexcept
 {
-    return SystemNameOf(F.Color2);
+    return SystemNameOf(d->F.Color2);
 }
 
 void TGradient::SetColor1System(TSystemColorName Value)
 {
-    SetColor1(ColorOfSystemName(F.Color1, Value, palette()));
+    SetColor1(ColorOfSystemName(d->F.Color1, Value, palette()));
 }
 
 void TGradient::SetColor2System(TSystemColorName Value)
 {
-    SetColor2(ColorOfSystemName(F.Color2, Value, palette()));
+    SetColor2(ColorOfSystemName(d->F.Color2, Value, palette()));
 }
 
 void TGradient::SetBorder1(int Value)
 {
-    SetBorderProp(F.Border1, Value, &TGradient::border1Changed);
+    SetBorderProp(d->F.Border1, Value, &TGradient::border1Changed);
 }
 
 void TGradient::SetBorder2(int Value)
 {
-    SetBorderProp(F.Border2, Value, &TGradient::border2Changed);
+    SetBorderProp(d->F.Border2, Value, &TGradient::border2Changed);
 }
 
 void TGradient::SetPortionFactor(int Value)
 {
-    SetByteProp(F.PortionFactor, Value, true, &TGradient::portionFactorChanged);
+    SetByteProp(d->F.PortionFactor, Value, true, &TGradient::portionFactorChanged);
 }
 
 void TGradient::SetRoundFactor(int Value)
 {
     // The palette does not depend on the corners.
-    SetByteProp(F.RoundFactor, Value, false, &TGradient::roundFactorChanged);
+    SetByteProp(d->F.RoundFactor, Value, false, &TGradient::roundFactorChanged);
 }
 
 void TGradient::SetStyle(TGradientType Value)
 {
-    if (Value > LastStyle || Value == F.Style)
+    if (Value > LastStyle || Value == d->F.Style)
         return;
-    F.Style = Value;
-    if (IsStraightShape(F.Shape))
+    d->F.Style = Value;
+    if (IsStraightShape(d->F.Shape))
         UpdateGradient();
     emit styleChanged(Value);
 }
 
 void TGradient::SetAngle(int Value)
 {
-    if (Value < 0 || Value > MaxAngle || Value == F.Angle)
+    if (Value < 0 || Value > MaxAngle || Value == d->F.Angle)
         return;
-    F.Angle = static_cast<TGradientAngle>(Value);
-    if (IsStraightShape(F.Shape) && F.Style != gtRadial)
+    d->F.Angle = static_cast<TGradientAngle>(Value);
+    if (IsStraightShape(d->F.Shape) && d->F.Style != gtRadial)
         UpdateGradient();
     emit angleChanged(Value);
 }
 
 void TGradient::SetPaletteLock(bool Value)
 {
-    if (Value == F.PaletteLock)
+    if (Value == d->F.PaletteLock)
         return;
-    F.PaletteLock = Value;
+    d->F.PaletteLock = Value;
     UpdateGradient();
     emit paletteLockChanged(Value);
 }
 
 void TGradient::SetFillBackground(bool Value)
 {
-    if (Value == F.FillBackground)
+    if (Value == d->F.FillBackground)
         return;
-    F.FillBackground = Value;
+    d->F.FillBackground = Value;
     CheckOpaque();
     Invalidate();
     emit fillBackgroundChanged(Value);

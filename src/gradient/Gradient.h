@@ -4,6 +4,10 @@
 #include "GraphicControl.h"
 #include "OrvelExport.h"
 
+#include <memory>
+
+struct TGradientPrivate;
+
 // A windowless control that fills its bounds, or an outline inside them, with a two-colour
 // gradient drawn as flat-coloured bands.
 //
@@ -46,19 +50,19 @@ public:
     explicit TGradient(QWidget *AOwner = nullptr);
     ~TGradient() override;
 
-    [[nodiscard]] const TGradientProps &Props() const noexcept { return F; }
+    [[nodiscard]] const TGradientProps &Props() const noexcept;
 
-    [[nodiscard]] TGrdShapeType Shape() const noexcept { return F.Shape; }
-    [[nodiscard]] TColor Color1() const noexcept { return F.Color1; }
-    [[nodiscard]] TColor Color2() const noexcept { return F.Color2; }
-    [[nodiscard]] int Border1() const noexcept { return F.Border1; }
-    [[nodiscard]] int Border2() const noexcept { return F.Border2; }
-    [[nodiscard]] int PortionFactor() const noexcept { return F.PortionFactor; }
-    [[nodiscard]] int RoundFactor() const noexcept { return F.RoundFactor; }
-    [[nodiscard]] TGradientType Style() const noexcept { return F.Style; }
-    [[nodiscard]] int Angle() const noexcept { return F.Angle; }
-    [[nodiscard]] bool PaletteLock() const noexcept { return F.PaletteLock; }
-    [[nodiscard]] bool FillBackground() const noexcept { return F.FillBackground; }
+    [[nodiscard]] TGrdShapeType Shape() const noexcept;
+    [[nodiscard]] TColor Color1() const noexcept;
+    [[nodiscard]] TColor Color2() const noexcept;
+    [[nodiscard]] int Border1() const noexcept;
+    [[nodiscard]] int Border2() const noexcept;
+    [[nodiscard]] int PortionFactor() const noexcept;
+    [[nodiscard]] int RoundFactor() const noexcept;
+    [[nodiscard]] TGradientType Style() const noexcept;
+    [[nodiscard]] int Angle() const noexcept;
+    [[nodiscard]] bool PaletteLock() const noexcept;
+    [[nodiscard]] bool FillBackground() const noexcept;
 
     void SetShape(TGrdShapeType Value);
     void SetColor1(TColor Value);
@@ -99,7 +103,7 @@ public:
     void setFillBackground(bool Value) { SetFillBackground(Value); }
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
-    [[nodiscard]] Orvel::HPALETTE GetPalette() const override { return FPalette; }
+    [[nodiscard]] Orvel::HPALETTE GetPalette() const override;
 
     // A layout gives the control its default size when it can, never less than the minimum,
     // small but still a visible gradient. The size policy is Expanding both ways, as for
@@ -140,6 +144,5 @@ private:
     void SetBorderProp(std::int32_t &Field, int Value, void (TGradient::*Changed)(int));
     void SetByteProp(std::uint8_t &Field, int Value, bool Rebuild, void (TGradient::*Changed)(int));
 
-    TGradientProps F;
-    Orvel::HPALETTE FPalette = nullptr;
+    std::unique_ptr<TGradientPrivate> const d;
 };

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 class QImage;
+struct TCanvasPrivate;
 
 struct TPoint {
     std::int32_t X = 0;
@@ -73,19 +74,18 @@ enum class TCanvasState : std::uint8_t {
 // RGB part) or system colours.
 class ORVEL_EXPORT TCanvas : public TDeviceContext {
 public:
-    [[nodiscard]] const TPenState &Pen() const noexcept { return FPen; }
-    [[nodiscard]] const TBrushState &Brush() const noexcept { return FBrush; }
+    TCanvas();
 
-    void SetPenColor(TColor Color) { Change(FPen.Color, Color, TCanvasState::PenColor); }
-    void SetPenWidth(std::int32_t Width) { Change(FPen.Width, Width, TCanvasState::PenWidth); }
-    void SetPenStyle(TPenStyle Style) { Change(FPen.Style, Style, TCanvasState::PenStyle); }
-    void SetPenMode(TPenMode Mode) { Change(FPen.Mode, Mode, TCanvasState::PenMode); }
-    void SetBrushColor(TColor Color) { Change(FBrush.Color, Color, TCanvasState::BrushColor); }
-    void SetBrushStyle(TBrushStyle Style) { Change(FBrush.Style, Style, TCanvasState::BrushStyle); }
-    void SetBrushBitmap(const QImage *Bitmap)
-    {
-        Change(FBrush.Bitmap, Bitmap, TCanvasState::BrushBitmap);
-    }
+    [[nodiscard]] const TPenState &Pen() const noexcept;
+    [[nodiscard]] const TBrushState &Brush() const noexcept;
+
+    void SetPenColor(TColor Color);
+    void SetPenWidth(std::int32_t Width);
+    void SetPenStyle(TPenStyle Style);
+    void SetPenMode(TPenMode Mode);
+    void SetBrushColor(TColor Color);
+    void SetBrushStyle(TBrushStyle Style);
+    void SetBrushBitmap(const QImage *Bitmap);
 
     [[nodiscard]] Orvel::HDC Handle() noexcept { return this; }
 
@@ -105,6 +105,10 @@ public:
     virtual void Polygon(std::span<const TPoint> Points) = 0;
 
 protected:
+    // For canvases of the library made at every paint, which keep their private part in
+    // themselves (see TDeviceContext).
+    explicit TCanvas(TCanvasPrivate &Data) noexcept;
+
     // Called after every setter, whether or not the value changed.
     virtual void StateChanged(TCanvasState) {}
 
@@ -116,7 +120,4 @@ private:
         Field = Value;
         StateChanged(Changed);
     }
-
-    TPenState FPen;
-    TBrushState FBrush;
 };

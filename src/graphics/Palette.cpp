@@ -2,7 +2,28 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 #include <vector>
+
+TDeviceContext::TDeviceContext() : TDeviceContext(std::make_unique<TDeviceContextPrivate>()) {}
+
+TDeviceContext::TDeviceContext(std::unique_ptr<TDeviceContextPrivate> Data) : d(Data.release())
+{
+    d->Owned = true;
+}
+
+TDeviceContext::TDeviceContext(TDeviceContextPrivate &Data) noexcept : d(&Data) {}
+
+TDeviceContext::~TDeviceContext()
+{
+    if (d->Owned)
+        delete d;
+}
+
+Orvel::HPALETTE TDeviceContext::SelectedPalette() const noexcept
+{
+    return d->SelectedPalette;
+}
 
 namespace Orvel {
 
@@ -53,8 +74,8 @@ HPALETTE SelectPalette(HDC Dc, HPALETTE Palette, bool ForceBackground)
 {
     if (Dc == nullptr)
         return nullptr;
-    const HPALETTE Previous = Dc->SelectedPalette;
-    Dc->SelectedPalette = Palette;
+    HPALETTE &Selected = TDeviceContextPrivate::Of(*Dc).SelectedPalette;
+    const HPALETTE Previous = std::exchange(Selected, Palette);
     Dc->PaletteSelected(Palette, ForceBackground);
     return Previous;
 }
@@ -63,9 +84,10 @@ unsigned RealizePalette(HDC Dc)
 {
     if (Dc == nullptr)
         return 0;
-    Dc->PaletteRealized(Dc->SelectedPalette);
-    return IsLive(Dc->SelectedPalette) ? static_cast<unsigned>(Dc->SelectedPalette->Entries.size())
-                                       : 0;
+    Dc->PaletteRealized(Dc->SelectedPalette());
+    return IsLive(Dc->SelectedPalette())
+               ? static_cast<unsigned>(Dc->SelectedPalette()->Entries.size())
+               : 0;
 }
 
 unsigned GetPaletteEntries(HPALETTE Palette, unsigned Start, unsigned Count, PALETTEENTRY *Entries)

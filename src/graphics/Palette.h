@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 // Logical palettes, in the shape of the classic graphics interface: a palette is built from a
 // LOGPALETTE record, handed out as an HPALETTE handle, selected into a device context while
@@ -37,16 +38,36 @@ using HPALETTE = TPaletteObject *;
 
 } // namespace Orvel
 
+struct TDeviceContextPrivate;
+
 // A device context remembers the palette selected into it. Canvases are device contexts; a
 // recording canvas overrides the hooks to log palette traffic.
 class ORVEL_EXPORT TDeviceContext {
 public:
-    virtual ~TDeviceContext() = default;
+    TDeviceContext();
+    virtual ~TDeviceContext();
+    TDeviceContext(const TDeviceContext &) = delete;
+    TDeviceContext &operator=(const TDeviceContext &) = delete;
 
-    Orvel::HPALETTE SelectedPalette = nullptr;
+    // The palette SelectPalette put in last, nullptr for none.
+    [[nodiscard]] Orvel::HPALETTE SelectedPalette() const noexcept;
 
     virtual void PaletteSelected(Orvel::HPALETTE, bool /*ForceBackground*/) {}
     virtual void PaletteRealized(Orvel::HPALETTE) {}
+
+protected:
+    // For derived classes of the library, whose private part extends this one's: the context
+    // owns Data.
+    explicit TDeviceContext(std::unique_ptr<TDeviceContextPrivate> Data);
+    // The same with a private part that the derived object keeps in itself, in a base listed
+    // ahead of this one so that it is made before and destroyed after it. Spares an allocation
+    // for contexts made at every paint.
+    explicit TDeviceContext(TDeviceContextPrivate &Data) noexcept;
+
+private:
+    friend struct TDeviceContextPrivate;
+
+    TDeviceContextPrivate *const d;
 };
 
 namespace Orvel {

@@ -1,11 +1,26 @@
 #pragma once
 
-// Palette bookkeeping for tests and diagnostics. Not installed: applications see Palette.h only.
+// The private part of a device context, and palette bookkeeping for tests and diagnostics. Not
+// installed: applications see Palette.h only.
 
 #include "AutotestExport_p.h"
 #include "Palette.h"
 
 #include <cstddef>
+
+// The private part of a device context; a canvas's extends it.
+struct TDeviceContextPrivate {
+    virtual ~TDeviceContextPrivate() = default;
+
+    [[nodiscard]] static TDeviceContextPrivate &Of(const TDeviceContext &Dc) noexcept
+    {
+        return *Dc.d;
+    }
+
+    Orvel::HPALETTE SelectedPalette = nullptr;
+    // Deleted with the context; otherwise the derived object keeps it in itself.
+    bool Owned = false;
+};
 
 namespace Orvel::Internal {
 

@@ -9,7 +9,8 @@
 
 namespace Orvel::Internal {
 
-TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip) : FWriter(MakeSpanWriter(Painter, Clip))
+TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip)
+    : TCanvas(CanvasState), FWriter(MakeSpanWriter(Painter, Clip))
 {
 }
 

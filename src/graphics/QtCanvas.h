@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AutotestExport_p.h"
-#include "Canvas.h"
+#include "Canvas_p.h"
 
 #include <QRect>
 #include <QRgb>
@@ -32,7 +32,10 @@ namespace Orvel::Internal {
 // together when the canvas goes, at Flush, or before anything QPainter draws for it; read the
 // image after one of these. For any other device the writer fills them with QPainter at once.
 // Both ways give the same pixels.
-class ORVEL_AUTOTEST_EXPORT TQtCanvas : public TCanvas {
+//
+// A canvas is made for every paint, so its private part lives inside it rather than in an
+// allocation of its own.
+class ORVEL_AUTOTEST_EXPORT TQtCanvas : private TCanvasStorage, public TCanvas {
 public:
     TQtCanvas(QPainter &Painter, const QRect &Clip);
     ~TQtCanvas() override;

@@ -19,7 +19,7 @@ TCanvasCall &TRecordingCanvas::Record(TCanvasOp Op)
     Call.Op = Op;
     Call.Pen = Pen();
     Call.Brush = Brush();
-    Call.Palette = SelectedPalette;
+    Call.Palette = SelectedPalette();
     return Call;
 }
 

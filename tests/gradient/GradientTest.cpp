@@ -20,6 +20,13 @@ using Orvel::Internal::CreatedPaletteCount;
 using Orvel::Internal::LivePaletteCount;
 using Orvel::Internal::SetCreatePaletteFails;
 
+// The installed headers fix the classes' layout at their private pointer, whatever data a later
+// release keeps behind it: a canvas is its virtual table and that pointer.
+static_assert(sizeof(TGraphicControl) == sizeof(QWidget) + sizeof(void *));
+static_assert(sizeof(TGradient) == sizeof(TGraphicControl) + sizeof(void *));
+static_assert(sizeof(TDeviceContext) == 2 * sizeof(void *));
+static_assert(sizeof(TCanvas) == sizeof(TDeviceContext));
+
 namespace {
 
 // Counts the repaint requests the control makes.

@@ -102,7 +102,7 @@ TEST(PaintTest, PaletteIsSelectedAroundTheBandsAndColoursArePaletteRelative)
     EXPECT_EQ(Calls.back().Op, TCanvasOp::SelectPalette);
     EXPECT_EQ(Calls.back().Palette, nullptr);
     EXPECT_EQ(Calls.back().Args[0], 0);
-    EXPECT_EQ(Canvas.SelectedPalette, nullptr);
+    EXPECT_EQ(Canvas.SelectedPalette(), nullptr);
     for (const TCanvasCall &Call : DrawingCalls(Calls))
         EXPECT_EQ(static_cast<std::uint32_t>(Call.Brush.Color) >> 24, 0x02u) << ToString(Call);
 }
@@ -369,7 +369,7 @@ TEST(PaintTest, CanvasFailureRestoresThePaletteAndLeaksNothing)
         TRecordingCanvas Canvas;
         Canvas.ThrowAtDrawingCall(10);
         EXPECT_THROW(Orvel::Internal::PaintTo(Grad, Canvas), std::runtime_error);
-        EXPECT_EQ(Canvas.SelectedPalette, nullptr);
+        EXPECT_EQ(Canvas.SelectedPalette(), nullptr);
         EXPECT_EQ(Canvas.Calls.back().Op, TCanvasOp::SelectPalette);
 
         // The next paint is whole.

@@ -135,7 +135,7 @@ TEST_F(PaletteTest, SelectReturnsThePreviousPaletteAndRealizeCountsEntries)
     EXPECT_EQ(SelectPalette(&Dc, B, false), A);
     EXPECT_EQ(RealizePalette(&Dc), 200u);
     EXPECT_EQ(SelectPalette(&Dc, nullptr, false), B);
-    EXPECT_EQ(Dc.SelectedPalette, nullptr);
+    EXPECT_EQ(Dc.SelectedPalette(), nullptr);
     EXPECT_EQ(SelectPalette(nullptr, A, false), nullptr);
     EXPECT_EQ(RealizePalette(nullptr), 0u);
 

@@ -86,7 +86,7 @@ protected:
             try {
                 Orvel::Internal::PaintTo(*Grad, Failing);
             } catch (const std::runtime_error &) {
-                EXPECT_EQ(Failing.SelectedPalette, nullptr) << "cycle " << Index;
+                EXPECT_EQ(Failing.SelectedPalette(), nullptr) << "cycle " << Index;
             }
         }
         Grad->SetBounds(Grad->x(), Grad->y(), Draw(0, 300), Draw(0, 200));

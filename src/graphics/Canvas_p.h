@@ -1,0 +1,21 @@
+#pragma once
+
+// The private part of a canvas. Not installed: applications see Canvas.h only.
+
+#include "Canvas.h"
+#include "Palette_p.h"
+
+struct TCanvasPrivate : TDeviceContextPrivate {
+    TPenState Pen;
+    TBrushState Brush;
+};
+
+namespace Orvel::Internal {
+
+// A canvas's private part inside the canvas itself, for canvases made at every paint: listed as
+// a base ahead of TCanvas, it is made before the canvas and destroyed after it.
+struct TCanvasStorage {
+    TCanvasPrivate CanvasState;
+};
+
+} // namespace Orvel::Internal
