@@ -9,7 +9,9 @@
 #include <QRect>
 #include <QtGlobal>
 
+namespace Orvel::Internal {
 class TSolidRows;
+}
 
 struct TGraphicControlPrivate {
     TControlStyle FControlStyle = 0;
@@ -27,7 +29,7 @@ struct TGraphicControlPrivate {
     qreal FCacheRatio = 1; // device pixels per logical pixel of FCache
     // The opaque run of each row of a picture with transparent parts, when it has no other
     // pixels: it then goes onto the target as copies of those runs. Empty otherwise.
-    std::unique_ptr<TSolidRows> FCacheRows;
+    std::unique_ptr<Orvel::Internal::TSolidRows> FCacheRows;
     bool FCacheRowsPending = false; // the runs are to be found at the next repaint
 };
 
