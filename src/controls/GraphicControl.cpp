@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+using Orvel::Internal::TDeviceMap;
 using Orvel::Internal::TQtCanvas;
 using Orvel::Internal::TSolidRows;
 

@@ -156,7 +156,8 @@ QSize TGradient::minimumSizeHint() const
 
 void TGradient::changeEvent(QEvent *Event)
 {
-    if (Event->type() == QEvent::PaletteChange && (F.Color1.IsSystem() || F.Color2.IsSystem()))
+    if (Event->type() == QEvent::PaletteChange &&
+        (d->F.Color1.IsSystem() || d->F.Color2.IsSystem()))
         UpdateGradient();
     TGraphicControl::changeEvent(Event);
 }

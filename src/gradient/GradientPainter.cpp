@@ -14,6 +14,7 @@ using Orvel::LOGPALETTE;
 using Orvel::PaletteVersion;
 using Orvel::RealizePalette;
 using Orvel::SelectPalette;
+using namespace Orvel::Internal;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AutotestExport_p.h"
+
 #include "Canvas.h"
 #include "GradientTypes.h"
 #include "Palette.h"
@@ -11,12 +13,14 @@ namespace Orvel::Internal {
 // Paints the gradient that Props describe onto a Width x Height area at the canvas origin,
 // the picture TGradient shows at that size. System colours resolve against SystemColors (a
 // widget's palette()); Palette, when set, is selected and realised for the length of the paint.
-void PaintGradient(TCanvas &Canvas, const TGradientProps &Props, int Width, int Height,
-                   const QPalette &SystemColors, Orvel::HPALETTE Palette);
+ORVEL_PRIVATE_EXPORT void PaintGradient(TCanvas &Canvas, const TGradientProps &Props, int Width,
+                                        int Height, const QPalette &SystemColors,
+                                        Orvel::HPALETTE Palette);
 
 // The logical palette of the gradient's band colours, as TGradient keeps it: nullptr when the
 // palette is locked, the area is empty or there is nothing to draw. The caller deletes it.
-[[nodiscard]] Orvel::HPALETTE CreateGradientPalette(const TGradientProps &Props, int Width,
-                                                    int Height, const QPalette &SystemColors);
+[[nodiscard]] ORVEL_PRIVATE_EXPORT Orvel::HPALETTE
+CreateGradientPalette(const TGradientProps &Props, int Width, int Height,
+                      const QPalette &SystemColors);
 
 } // namespace Orvel::Internal

@@ -11,3 +11,8 @@
 #else
 #define ORVEL_AUTOTEST_EXPORT
 #endif
+
+// The export macro of the few internals that the project's own QML module paints with. They are
+// exported from every build, as Qt exports the private API its own modules share, but declared
+// only in private headers: applications get no promise about them.
+#define ORVEL_PRIVATE_EXPORT ORVEL_EXPORT

@@ -365,7 +365,7 @@ void TQuickGradient::RenderImage(qreal Ratio)
     {
         QPainter Painter(&FImage);
         // The image's own ratio already scales the painter.
-        TQtCanvas Canvas(Painter, QRect(0, 0, Width, Height));
+        Orvel::Internal::TQtCanvas Canvas(Painter, QRect(0, 0, Width, Height));
         Orvel::Internal::PaintGradient(Canvas, F, Width, Height, SystemPalette, Palette);
     }
     if (Palette != nullptr)

@@ -46,6 +46,8 @@ private=$(find "$prefix/include" -name '*_p.h')
 # headers' default visibility, and the linker adds its markers.
 classes='(Orvel::)?(TGradient|TGraphicControl|TCanvas|TDeviceContext|TColor)'
 functions='(Orvel::)?(ColorToRGB|ToQRgb|ToQColor|SystemColorName|RegisterColorMetaType|CreatePalette|DeleteObject|SelectPalette|RealizePalette|GetPaletteEntries)'
+# The private API that the project's QML module paints with, exported from every build.
+private_api='Orvel::Internal::(PaintGradient|CreateGradientPalette)\(|^((typeinfo|typeinfo name|vtable) for )?Orvel::Internal::TQtCanvas(::|$)'
 public="^((non-)?virtual thunk to |guard variable for )?$classes::|^(typeinfo|vtable|typeinfo name) for $classes\$|^Orvel::staticMetaObject\$|^$functions\(|^operator<<\(std::ostream&, TColor\)"
 theirs='(^|[ *&(<])std::|^((typeinfo|typeinfo name|vtable|guard variable) for )?Q[A-Za-z]*[:<]|^(__bss_start|_edata|_end)$|^DW.ref.__gxx_personality_v0$'
 
@@ -61,7 +63,7 @@ if [ "$kind" = shared ]; then
     [ "$soname" = libOrvelGradient.so.1 ] || fail "soname is '$soname'"
     exported=$(nm -D -C --defined-only "$lib/libOrvelGradient.so.1.0.0" | cut -d' ' -f3-)
     grep -q '^TGradient::SetShape(' <<<"$exported" || fail "TGradient::SetShape is not exported"
-    stray=$(echo "$exported" | grep -Ev "$theirs" | grep -Ev "$public" || true)
+    stray=$(echo "$exported" | grep -Ev "$theirs" | grep -Ev "$public" | grep -Ev "$private_api" || true)
     [ -z "$stray" ] || fail "exports more than the API:"$'\n'"$stray"
     ! ls "$lib"/libOrvelGradient.a >/dev/null 2>&1 || fail "a static library was installed too"
 else
