@@ -46,10 +46,13 @@ private=$(find "$prefix/include" -name '*_p.h')
 # headers' default visibility, and the linker adds its markers.
 classes='(Orvel::)?(TGradient|TGraphicControl|TCanvas|TDeviceContext|TColor)'
 functions='(Orvel::)?(ColorToRGB|ToQRgb|ToQColor|SystemColorName|RegisterColorMetaType|CreatePalette|DeleteObject|SelectPalette|RealizePalette|GetPaletteEntries)'
+# The private parts of the public classes, named after them as Qt names its own (QWidgetPrivate).
+private_classes='^((typeinfo|typeinfo name|vtable) for )?(TCanvas|TDeviceContext|TGraphicControl|TGradient)Private(::|$)'
 # The private API that the project's QML module paints with, exported from every build.
 private_api='Orvel::Internal::(PaintGradient|CreateGradientPalette)\(|^((typeinfo|typeinfo name|vtable) for )?Orvel::Internal::TQtCanvas(::|$)'
 public="^((non-)?virtual thunk to |guard variable for )?$classes::|^(typeinfo|vtable|typeinfo name) for $classes\$|^Orvel::staticMetaObject\$|^$functions\(|^operator<<\(std::ostream&, TColor\)"
-theirs='(^|[ *&(<])std::|^((typeinfo|typeinfo name|vtable|guard variable) for )?Q[A-Za-z]*[:<]|^(__bss_start|_edata|_end)$|^DW.ref.__gxx_personality_v0$'
+# Qt's templates instantiated for our types are Qt's names (weak, so a static archive lists them).
+theirs='(^|[ *&(<])std::|^((typeinfo|typeinfo name|vtable|guard variable) for )?Q[A-Za-z0-9]*[:<]|^([a-z]+ )?q[A-Za-z]*<|^qt_version_tag|^(__bss_start|_edata|_end)$|^DW.ref.__gxx_personality_v0$'
 
 lib="$prefix/lib"
 [ -d "$lib" ] || lib=$(dirname "$(find "$prefix" -name 'libOrvelGradient*' | head -n 1)")
@@ -75,7 +78,8 @@ else
     global=$(nm -C --defined-only --extern-only "$lib/libOrvelGradient.a" | awk 'NF >= 3' |
              cut -d' ' -f3- | sort -u)
     stray=$(echo "$global" | grep -Ev "$theirs" | grep -Ev "$public" |
-            grep -Ev '^((typeinfo|typeinfo name|vtable|guard variable) for )?Orvel::Internal::' |
+            grep -Ev '^((typeinfo|typeinfo name|vtable|guard variable) for |[a-z]+ )?Orvel::Internal::' |
+            grep -Ev "$private_classes" |
             grep -Ev '^(qInitResources_orvel|qCleanupResources_orvel)\(\)$' |
             grep -Ev "$raster" || true)
     [ -z "$stray" ] || fail "the static library gives internals global names:"$'\n'"$stray"
