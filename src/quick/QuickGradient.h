@@ -42,8 +42,10 @@ class TQuickGradient : public QQuickItem {
                    fillBackgroundChanged FINAL)
 
 public:
-    // The values are the widget's, so that a setting converts by a cast.
-    enum Shape {
+    // The values are the widget's, so that a setting converts by a cast. Each enumeration is
+    // int-based, so a number from QML that names no value is still a value of the type (and
+    // the setter can refuse it) rather than one the type cannot hold.
+    enum Shape : int {
         Rectangle = gsRectangle,
         Square = gsSquare,
         RoundRect = gsRoundRect,
@@ -53,7 +55,7 @@ public:
     };
     Q_ENUM(Shape)
 
-    enum Style {
+    enum Style : int {
         Radial = gtRadial,
         Linear = gtLinear,
         BiLinear = gtBiLinear,
@@ -62,7 +64,7 @@ public:
 
     // The system colours by their classic names without the prefix; the two whose classic
     // names begin with a digit put it at the end (DkShadow3D, Light3D). None: a plain colour.
-    enum SystemColor {
+    enum SystemColor : int {
         None = static_cast<int>(Orvel::clNone),
         ScrollBar = static_cast<int>(Orvel::clScrollBar),
         Background = static_cast<int>(Orvel::clBackground),
