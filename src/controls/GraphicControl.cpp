@@ -213,8 +213,9 @@ void TGraphicControl::RenderCache(QSize DeviceSize, qreal Ratio)
 
 bool TGraphicControl::event(QEvent *Event)
 {
-    // System colours are read from the application's palette when painting; Qt posts these
-    // events when the palette changes, ahead of the repaints that follow.
+    // System colours are read from the widget's own palette when painting, which Qt resolves
+    // through its parents and the application's; Qt posts these events when either changes,
+    // ahead of the repaints that follow.
     if (Event->type() == QEvent::ApplicationPaletteChange ||
         Event->type() == QEvent::PaletteChange) {
         d->FMovedOnly = false;
