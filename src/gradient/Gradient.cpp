@@ -3,6 +3,7 @@
 #include "BandColors.h"
 #include "GradientPainter.h"
 #include "GradientPlan.h"
+#include "SystemColorNames_p.h"
 
 #include <QEvent>
 #include <algorithm>
@@ -222,29 +223,6 @@ void TGradient::SetColor2(TColor Value)
     SetColorProp(d->F.Color2, Value, &TGradient::color2Changed);
 }
 
-namespace {
-
-TSystemColorName SystemNameOf(TColor Color)
-{
-    if (!Color.IsSystem() || Color.SystemIndex() >= SystemColorCount)
-        return Orvel::clNone;
-    return static_cast<TSystemColorName>(Color.SystemIndex());
-}
-
-// The colour that a write of Name to the companion of a colour property stores; Current when
-// the name is unknown. A system colour given up keeps the colour it shows in Palette.
-TColor ColorOfSystemName(TColor Current, TSystemColorName Name, const QPalette &Palette)
-{
-    if (Name == Orvel::clNone)
-        return Current.IsSystem() ? Orvel::ColorToRGB(Current, Palette) : Current;
-    const int Index = static_cast<int>(Name);
-    if (Index < 0 || Index >= SystemColorCount)
-        return Current;
-    return Orvel::SystemColor(static_cast<std::uint8_t>(Index));
-}
-
-} // namespace
-
 TSystemColorName TGradient::Color1System() const noexcept
 {
     return SystemNameOf(d->F.Color1);
@@ -255,14 +233,17 @@ TSystemColorName TGradient::Color2System() const noexcept
     return SystemNameOf(d->F.Color2);
 }
 
+// A number that names no system colour leaves the colour as it is.
 void TGradient::SetColor1System(TSystemColorName Value)
 {
-    SetColor1(ColorOfSystemName(d->F.Color1, Value, palette()));
+    if (const auto Colour = ColorOfSystemName(d->F.Color1, Value, palette()))
+        SetColor1(*Colour);
 }
 
 void TGradient::SetColor2System(TSystemColorName Value)
 {
-    SetColor2(ColorOfSystemName(d->F.Color2, Value, palette()));
+    if (const auto Colour = ColorOfSystemName(d->F.Color2, Value, palette()))
+        SetColor2(*Colour);
 }
 
 void TGradient::SetBorder1(int Value)

@@ -2,6 +2,7 @@
 
 #include "GradientPainter.h"
 #include "QtCanvas.h"
+#include "SystemColorNames_p.h"
 
 #include <QGuiApplication>
 #include <QMetaEnum>
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -34,13 +34,6 @@ constexpr int MaxLogicalSide = (1 << 24) - 1;
 int LogicalSide(qreal Side)
 {
     return Side > 0 ? static_cast<int>(std::min<qreal>(std::round(Side), MaxLogicalSide)) : 0;
-}
-
-TSystemColorName SystemNameOf(TColor Color)
-{
-    if (!Color.IsSystem() || Color.SystemIndex() >= SystemColorCount)
-        return Orvel::clNone;
-    return static_cast<TSystemColorName>(Color.SystemIndex());
 }
 
 // Copies the colour groups of a Qt Quick palette (a QQuickPalette, reached through its
@@ -117,12 +110,12 @@ QColor TQuickGradient::color2() const
 
 TQuickGradient::SystemColor TQuickGradient::color1System() const noexcept
 {
-    return static_cast<SystemColor>(SystemNameOf(F.Color1));
+    return static_cast<SystemColor>(Orvel::Internal::SystemNameOf(F.Color1));
 }
 
 TQuickGradient::SystemColor TQuickGradient::color2System() const noexcept
 {
-    return static_cast<SystemColor>(SystemNameOf(F.Color2));
+    return static_cast<SystemColor>(Orvel::Internal::SystemNameOf(F.Color2));
 }
 
 void TQuickGradient::Repaint()
@@ -223,25 +216,10 @@ void TQuickGradient::SetColor2(TColor Value)
     SetColorProp(F.Color2, Value, &TQuickGradient::color2Changed);
 }
 
-namespace {
-
-// The colour that writing Name to a colour's system name stores, or nothing for a number that
-// names no system colour.
-std::optional<TColor> ColorOfSystemName(TColor Current, int Name, const QPalette &Palette)
-{
-    constexpr int NoName = static_cast<int>(Orvel::clNone);
-    if (Name == NoName)
-        return Current.IsSystem() ? Orvel::ColorToRGB(Current, Palette) : Current;
-    if (Name < NoName || Name >= SystemColorCount)
-        return std::nullopt;
-    return Orvel::SystemColor(static_cast<std::uint8_t>(Name));
-}
-
-} // namespace
-
 void TQuickGradient::setColor1System(SystemColor Value)
 {
-    if (const auto Colour = ColorOfSystemName(F.Color1, Value, SystemColors()))
+    if (const auto Colour = Orvel::Internal::ColorOfSystemName(
+            F.Color1, static_cast<TSystemColorName>(int{Value}), SystemColors()))
         SetColor1(*Colour);
     else
         qmlWarning(this) << "TGradient: " << int{Value}
@@ -250,7 +228,8 @@ void TQuickGradient::setColor1System(SystemColor Value)
 
 void TQuickGradient::setColor2System(SystemColor Value)
 {
-    if (const auto Colour = ColorOfSystemName(F.Color2, Value, SystemColors()))
+    if (const auto Colour = Orvel::Internal::ColorOfSystemName(
+            F.Color2, static_cast<TSystemColorName>(int{Value}), SystemColors()))
         SetColor2(*Colour);
     else
         qmlWarning(this) << "TGradient: " << int{Value}
