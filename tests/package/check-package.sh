@@ -74,15 +74,13 @@ else
     [ -f "$lib/libOrvelGradient.a" ] || fail "no libOrvelGradient.a in $lib"
     ! ls "$lib"/libOrvelGradient.so* >/dev/null 2>&1 || fail "a shared library was installed too"
     # Every name the archive gives other objects is the API's or lies in the project's internal
-    # namespace; the rasteriser's are still global until it moves there.
-    raster='^(TRasterBatch|TSpanWriter)::|^(typeinfo|typeinfo name|vtable) for TSpanWriter$|^(MakeSpanWriter|DirectImage)\('
+    # namespace.
     global=$(nm -C --defined-only --extern-only "$lib/libOrvelGradient.a" | awk 'NF >= 3' |
              cut -d' ' -f3- | sort -u)
     stray=$(echo "$global" | grep -Ev "$theirs" | grep -Ev "$public" |
             grep -Ev '^((typeinfo|typeinfo name|vtable|guard variable) for |[a-z]+ )?Orvel::Internal::' |
             grep -Ev "$private_classes" |
-            grep -Ev '^(qInitResources_orvel|qCleanupResources_orvel)\(\)$' |
-            grep -Ev "$raster" || true)
+            grep -Ev '^(qInitResources_orvel|qCleanupResources_orvel)\(\)$' || true)
     [ -z "$stray" ] || fail "the static library gives internals global names:"$'\n'"$stray"
 fi
 

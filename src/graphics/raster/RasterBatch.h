@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AutotestExport_p.h"
 #include "Raster.h"
 
 #include <QPoint>
@@ -28,7 +29,7 @@ namespace Orvel::Internal {
 // in the processor's caches: within a block every polygon writes its spans over the ones before
 // it, as it came, and then the next block is done. Figures and polygons keep their order: a
 // figure added while polygons are held puts them down first, and the other way round.
-class TRasterBatch {
+class ORVEL_AUTOTEST_EXPORT TRasterBatch {
 public:
     // How many figures are held at most; the next one puts them down first.
     static constexpr int MaxFigures = 512;

@@ -6,6 +6,8 @@
 // the same bits as TRoundShape::CornerStart and TRoundShape::Ceil, in any build, because none
 // of the raster sources may fuse a multiplication and an addition into one rounding.
 
+#include "AutotestExport_p.h"
+
 #include <cstdint>
 
 namespace Orvel::Internal {
@@ -58,13 +60,13 @@ void ZeroUpperHalves() noexcept;
 #endif
 
 // Whether this build has the set and the processor runs it.
-[[nodiscard]] bool HasKernels(TKernelSet Set) noexcept;
+[[nodiscard]] ORVEL_AUTOTEST_EXPORT bool HasKernels(TKernelSet Set) noexcept;
 // The kernels of the best set, or of the one a test chose.
-[[nodiscard]] const TRoundKernels &RoundKernels() noexcept;
+[[nodiscard]] ORVEL_AUTOTEST_EXPORT const TRoundKernels &RoundKernels() noexcept;
 // The kernels of Set, which HasKernels must allow.
-[[nodiscard]] const TRoundKernels &RoundKernelsOf(TKernelSet Set) noexcept;
+[[nodiscard]] ORVEL_AUTOTEST_EXPORT const TRoundKernels &RoundKernelsOf(TKernelSet Set) noexcept;
 // For tests: every figure from now on goes through Set, which HasKernels must allow.
-void UseRoundKernels(TKernelSet Set) noexcept;
+ORVEL_AUTOTEST_EXPORT void UseRoundKernels(TKernelSet Set) noexcept;
 
 // Qt fills images with AVX instructions and leaves the upper halves of the vector registers in
 // use; until they are cleared, every SSE instruction of the row loops waits on them, which
