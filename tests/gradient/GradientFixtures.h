@@ -9,8 +9,11 @@
 
 using namespace Orvel::Internal;
 
-// A control of the given size with the given settings, written through its writers.
-inline void Configure(TGradient &Grad, const TGradientProps &P, int Width, int Height)
+// A control of the given size with the given settings, written through its writers. Anything
+// with the control's writers will do: the QML item's fixture hands its item over under these
+// names, so that the widget and the item are set up by the same writes in the same order.
+template <typename TControl>
+void Configure(TControl &Grad, const TGradientProps &P, int Width, int Height)
 {
     Grad.SetBounds(0, 0, Width, Height);
     Grad.SetShape(P.Shape);

@@ -12,21 +12,34 @@
 
 inline constexpr QRgb Backdrop = qRgb(1, 2, 3);
 
-// The item with the given settings, written through its own writers.
+// The item under the widget's names for its writers, for Configure: each write goes to the
+// item's own writer of that setting. Where the item sits is the scene's (TQuickScene::Add).
+class TItemWriters {
+public:
+    explicit TItemWriters(TQuickGradient &Item) : Item(Item) {}
+
+    void SetBounds(int, int, int Width, int Height) { Item.setSize(QSizeF(Width, Height)); }
+    void SetShape(TGrdShapeType Value) { Item.setShape(static_cast<TQuickGradient::Shape>(Value)); }
+    void SetColor1(TColor Value) { Item.SetColor1(Value); }
+    void SetColor2(TColor Value) { Item.SetColor2(Value); }
+    void SetBorder1(int Value) { Item.setBorder1(Value); }
+    void SetBorder2(int Value) { Item.setBorder2(Value); }
+    void SetPortionFactor(int Value) { Item.setPortionFactor(Value); }
+    void SetRoundFactor(int Value) { Item.setRoundFactor(Value); }
+    void SetStyle(TGradientType Value) { Item.setStyle(static_cast<TQuickGradient::Style>(Value)); }
+    void SetAngle(int Value) { Item.setAngle(Value); }
+    void SetPaletteLock(bool Value) { Item.setPaletteLock(Value); }
+    void SetFillBackground(bool Value) { Item.setFillBackground(Value); }
+
+private:
+    TQuickGradient &Item;
+};
+
+// The item with the given settings, written as Configure writes the widget's.
 inline void ConfigureItem(TQuickGradient &Item, const TGradientProps &P, int Width, int Height)
 {
-    Item.setSize(QSizeF(Width, Height));
-    Item.setShape(static_cast<TQuickGradient::Shape>(P.Shape));
-    Item.SetColor1(P.Color1);
-    Item.SetColor2(P.Color2);
-    Item.setBorder1(P.Border1);
-    Item.setBorder2(P.Border2);
-    Item.setPortionFactor(P.PortionFactor);
-    Item.setRoundFactor(P.RoundFactor);
-    Item.setStyle(static_cast<TQuickGradient::Style>(P.Style));
-    Item.setAngle(P.Angle);
-    Item.setPaletteLock(P.PaletteLock);
-    Item.setFillBackground(P.FillBackground);
+    TItemWriters Writers(Item);
+    Configure(Writers, P, Width, Height);
 }
 
 // A shown window of Qt Quick's software renderer, on the backdrop colour, to hold items.
