@@ -6,6 +6,9 @@
 # an id, and Qt Creator offers their pages to choose from.
 file(READ ${QHP} Project)
 string(REGEX REPLACE "id=\"([^\"]*)_(a[0-9a-f]+)?\"" "id=\"\\1\"" Project "${Project}")
+# Names at global scope carry their header's name ("Colors.h::clBtnFace"); the editor asks for
+# the name alone.
+string(REGEX REPLACE "id=\"[A-Za-z0-9_]+\\.h::" "id=\"" Project "${Project}")
 get_filename_component(Folder ${QHP} DIRECTORY)
 set(Fixed ${Folder}/orvel.qhp)
 file(WRITE ${Fixed} "${Project}")
