@@ -190,7 +190,8 @@ public:
     /// Moves and resizes the control, sides clamped to 0..16777215 and the place to
     /// -16777215..16777215; any change rebuilds the palette and repaints.
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
-    /// The logical palette of the band colours, nullptr with PaletteLock set.
+    /// The logical palette of the band colours; nullptr with PaletteLock set or while the
+    /// control has no width or height.
     [[nodiscard]] Orvel::HPALETTE GetPalette() const override;
 
     /// \name Size hints
