@@ -10,6 +10,7 @@ packages=(
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtqml-models
     xvfb xauth
     libgtest-dev libgmock-dev libbenchmark-dev
+    doxygen qt6-documentation-tools
     clang libclang-rt-14-dev
     fonts-liberation fonts-dejavu-core
 )

@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file GraphicControl.h
+/// TGraphicControl, the base of windowless controls such as TGradient, and its style flags.
+
 #include "Canvas.h"
 #include "OrvelExport.h"
 #include "Palette.h"
@@ -12,70 +15,90 @@ struct TGraphicControlPrivate;
 namespace Orvel::Internal {
 class TSolidRows;
 struct TGraphicControlAccess;
-}
+} // namespace Orvel::Internal
 
+/// The flags of TGraphicControl::ControlStyle().
 enum TControlStyleFlag : std::uint32_t {
-    csOpaque = 1u << 0, // the control paints every pixel of its bounds
-    // Its image may be painted onto other canvases: what the control declares of itself. Its
-    // own repaints come from a kept picture only with the image cache (SetImageCache).
+    csOpaque = 1u << 0, ///< the control paints every pixel of its bounds
+    /// Its image may be painted onto other canvases: what the control declares of itself. Its
+    /// own repaints come from a kept picture only with the image cache (SetImageCache).
     csReplicatable = 1u << 1,
 };
+/// A set of TControlStyleFlag values, or-ed together.
 using TControlStyle = std::uint32_t;
 
-// A windowless control: a QWidget without a native window of its own that paints through a
-// TCanvas. Every change of geometry, whoever makes it (code, a layout, Qt Designer), reaches the
-// virtual SetBounds once.
+/// A windowless control: a QWidget without a native window of its own that paints through a
+/// TCanvas. Every change of geometry, whoever makes it (code, a layout, Qt Designer), reaches the
+/// virtual SetBounds once.
+///
+/// A control derives from it, implements Paint() and calls Invalidate() when its picture
+/// changes.
 class ORVEL_EXPORT TGraphicControl : public QWidget {
     Q_OBJECT
 
 public:
+    /// A control inside AOwner (a parent widget, or none), with no style flags set.
     explicit TGraphicControl(QWidget *AOwner = nullptr);
     ~TGraphicControl() override;
 
+    /// The control's TControlStyleFlag values.
     [[nodiscard]] TControlStyle ControlStyle() const noexcept;
-    // csOpaque also tells Qt that nothing behind the control needs painting.
+    /// Sets the control's TControlStyleFlag values. csOpaque also tells Qt that nothing behind
+    /// the control needs painting.
     void SetControlStyle(TControlStyle Style);
 
+    /// The control's width in pixels, QWidget::width().
     [[nodiscard]] int Width() const { return width(); }
+    /// The control's height in pixels, QWidget::height().
     [[nodiscard]] int Height() const { return height(); }
+    /// Resizes the control to this width, keeping its place and height; through SetBounds.
     void SetWidth(int Value);
+    /// Resizes the control to this height, keeping its place and width; through SetBounds.
     void SetHeight(int Value);
 
-    // Moves and resizes the control. Overrides call the base first.
+    /// Moves and resizes the control: its left and top edges in the parent's coordinates,
+    /// then its width and height. Overrides call the base first.
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
 
-    // Asks for a repaint. The repaint that a move alone asks for, from an override of
-    // SetBounds after it has called the base, keeps the picture of the image cache: a move
-    // changes none of its pixels.
+    /// Asks for a repaint. The repaint that a move alone asks for, from an override of
+    /// SetBounds after it has called the base, keeps the picture of the image cache: a move
+    /// changes none of its pixels.
     virtual void Invalidate();
 
-    // The control's logical palette, nullptr when it has none.
+    /// The control's logical palette, nullptr when it has none.
     [[nodiscard]] virtual Orvel::HPALETTE GetPalette() const { return nullptr; }
 
 protected:
-    // Draws the control onto Canvas(); called with the canvas ready.
+    /// Draws the control onto Canvas(); called with the canvas ready.
     virtual void Paint() = 0;
-    // The canvas of the paint under way. Outside a paint it is a canvas that draws nowhere.
+    /// The canvas of the paint under way. Outside a paint it is a canvas that draws nowhere.
     [[nodiscard]] TCanvas &Canvas() const;
 
-    // Keeps the painted picture in an image of the control's size in device pixels, and
-    // repaints from it until Invalidate, a resize, a change of the application's palette
-    // (system colours) or of the device pixel ratio makes it stale; a move keeps it, and
-    // hiding the control frees it. The picture is made at the first paint after a change that the
-    // canvas cannot write straight into the target's pixels, and otherwise at the second: the first
-    // then paints the target itself. Only for controls whose picture changes through Invalidate
-    // alone.
+    /// Keeps the painted picture in an image of the control's size in device pixels, and
+    /// repaints from it until Invalidate, a resize, a change of the application's palette
+    /// (system colours) or of the device pixel ratio makes it stale; a move keeps it, and
+    /// hiding the control frees it. The picture is made at the first paint after a change that the
+    /// canvas cannot write straight into the target's pixels, and otherwise at the second: the
+    /// first then paints the target itself. Only for controls whose picture changes through
+    /// Invalidate alone.
     void SetImageCache(bool Enabled);
 
-    // With the image cache on: whether the current picture is worth keeping, that is, whether
-    // painting it again costs more than copying it. A control whose picture is a few plain
-    // fills answers false and is painted straight onto the target. Asked at each paint.
+    /// With the image cache on: whether the current picture is worth keeping, that is, whether
+    /// painting it again costs more than copying it. A control whose picture is a few plain
+    /// fills answers false and is painted straight onto the target. Asked at each paint.
     [[nodiscard]] virtual bool PictureWorthKeeping() const { return true; }
 
+    /// Paints the control: Paint() onto a canvas of the widget, or the kept picture.
     void paintEvent(QPaintEvent *Event) override;
+    /// A move made other than through SetBounds (a layout, Qt Designer) reaches SetBounds.
     void moveEvent(QMoveEvent *Event) override;
+    /// A resize made other than through SetBounds reaches SetBounds; one change of geometry
+    /// reaches it once, whether it moved the control, resized it or both.
     void resizeEvent(QResizeEvent *Event) override;
+    /// A change of the control's palette or the application's repaints it, since system colours
+    /// follow them.
     bool event(QEvent *Event) override;
+    /// Frees the kept picture.
     void hideEvent(QHideEvent *Event) override;
 
 private:

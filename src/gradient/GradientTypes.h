@@ -6,62 +6,68 @@
 #include <QObject>
 #include <cstdint>
 
-// The control's enumerations. Their ordinals are compared by order, and they are registered
-// with Qt's meta-object system so that forms and Qt Designer use them by name.
+/// \file GradientTypes.h
+/// The control's enumerations and settings. Their ordinals are compared by order, and they are
+/// registered with Qt's meta-object system so that forms and Qt Designer use them by name.
 namespace Orvel {
 Q_NAMESPACE_EXPORT(ORVEL_EXPORT)
 
+/// The outline TGradient fills with its gradient (TGradient::Shape); gsRectangle by default.
+/// The values are also visible outside the namespace (gsCircle).
 enum TGrdShapeType : std::uint8_t {
-    gsRectangle,   // the whole control rectangle
-    gsSquare,      // the largest square centred in the control
-    gsRoundRect,   // the control rectangle with rounded corners
-    gsRoundSquare, // the centred square with rounded corners
-    gsCircle,      // the circle inscribed in the centred square
-    gsEllipse,     // the ellipse inscribed in the control rectangle
+    gsRectangle,   ///< the whole control rectangle
+    gsSquare,      ///< the largest square centred in the control
+    gsRoundRect,   ///< the control rectangle with rounded corners
+    gsRoundSquare, ///< the centred square with rounded corners
+    gsCircle,      ///< the circle inscribed in the centred square
+    gsEllipse,     ///< the ellipse inscribed in the control rectangle
 };
 Q_ENUM_NS(TGrdShapeType)
 
+/// How the bands run (TGradient::Style); gtLinear by default. The straight styles apply to
+/// gsRectangle and gsSquare; the other shapes always draw concentric bands. The values are also
+/// visible outside the namespace (gtLinear).
 enum TGradientType : std::uint8_t {
-    gtRadial,   // concentric bands from the outline towards the centre
-    gtLinear,   // straight bands from one side to the other, in the direction of Angle
-    gtBiLinear, // straight bands from both sides towards the middle line
+    gtRadial,   ///< concentric bands from the outline towards the centre
+    gtLinear,   ///< straight bands from one side to the other, in the direction of Angle
+    gtBiLinear, ///< straight bands from both sides towards the middle line
 };
 Q_ENUM_NS(TGradientType)
 
-// The system colours by their classic names, for picking one by name in a form designer;
-// clNone stands for a colour that is not a system colour. The values are the system colour
-// indices.
-//
-// The global clBtnFace is a colour; Orvel::clBtnFace is only its name. The enumeration is scoped
-// so that a name converts to neither a TColor nor an integer: SetColor1(Orvel::clBtnFace) does
-// not compile, where a plain enumeration would store the index 15 as a dark red.
+/// The system colours by their classic names, for picking one by name in a form designer
+/// (TGradient::Color1System); clNone stands for a colour that is not a system colour. The
+/// values are the system colour indices.
+///
+/// The global clBtnFace is a colour; Orvel::clBtnFace is only its name. The enumeration is scoped
+/// so that a name converts to neither a TColor nor an integer: SetColor1(Orvel::clBtnFace) does
+/// not compile, where a plain enumeration would store the index 15 as a dark red.
 enum class TSystemColorName : int {
-    clNone = -1,
-    clScrollBar,
-    clBackground,
-    clActiveCaption,
-    clInactiveCaption,
-    clMenu,
-    clWindow,
-    clWindowFrame,
-    clMenuText,
-    clWindowText,
-    clCaptionText,
-    clActiveBorder,
-    clInactiveBorder,
-    clAppWorkSpace,
-    clHighlight,
-    clHighlightText,
-    clBtnFace,
-    clBtnShadow,
-    clGrayText,
-    clBtnText,
-    clInactiveCaptionText,
-    clBtnHighlight,
-    cl3DDkShadow,
-    cl3DLight,
-    clInfoText,
-    clInfoBk,
+    clNone = -1,           ///< not a system colour: a plain colour of its own
+    clScrollBar,           ///< the name of the system colour ::clScrollBar
+    clBackground,          ///< the name of the system colour ::clBackground
+    clActiveCaption,       ///< the name of the system colour ::clActiveCaption
+    clInactiveCaption,     ///< the name of the system colour ::clInactiveCaption
+    clMenu,                ///< the name of the system colour ::clMenu
+    clWindow,              ///< the name of the system colour ::clWindow
+    clWindowFrame,         ///< the name of the system colour ::clWindowFrame
+    clMenuText,            ///< the name of the system colour ::clMenuText
+    clWindowText,          ///< the name of the system colour ::clWindowText
+    clCaptionText,         ///< the name of the system colour ::clCaptionText
+    clActiveBorder,        ///< the name of the system colour ::clActiveBorder
+    clInactiveBorder,      ///< the name of the system colour ::clInactiveBorder
+    clAppWorkSpace,        ///< the name of the system colour ::clAppWorkSpace
+    clHighlight,           ///< the name of the system colour ::clHighlight
+    clHighlightText,       ///< the name of the system colour ::clHighlightText
+    clBtnFace,             ///< the name of the system colour ::clBtnFace
+    clBtnShadow,           ///< the name of the system colour ::clBtnShadow
+    clGrayText,            ///< the name of the system colour ::clGrayText
+    clBtnText,             ///< the name of the system colour ::clBtnText
+    clInactiveCaptionText, ///< the name of the system colour ::clInactiveCaptionText
+    clBtnHighlight,        ///< the name of the system colour ::clBtnHighlight
+    cl3DDkShadow,          ///< the name of the system colour ::cl3DDkShadow
+    cl3DLight,             ///< the name of the system colour ::cl3DLight
+    clInfoText,            ///< the name of the system colour ::clInfoText
+    clInfoBk,              ///< the name of the system colour ::clInfoBk
 };
 Q_ENUM_NS(TSystemColorName)
 // Qt Designer saves a name as "Orvel::clBtnFace" and uic copies that text into the code it
@@ -85,38 +91,43 @@ using Orvel::TGradientType;
 using Orvel::TGrdShapeType;
 using Orvel::TSystemColorName;
 
+/// The last shape: a TGrdShapeType above it is out of range, and TGradient ignores it.
 inline constexpr TGrdShapeType LastShape = gsEllipse;
+/// The last style: a TGradientType above it is out of range, and TGradient ignores it.
 inline constexpr TGradientType LastStyle = gtBiLinear;
 
-// Degrees, 0..179: 0 draws horizontal stripes, 90 vertical ones.
+/// Degrees, 0..179: 0 draws horizontal stripes, 90 vertical ones.
 using TGradientAngle = std::uint8_t;
+/// The largest angle TGradient takes; it ignores a larger one, and a negative one.
 inline constexpr int MaxAngle = 179;
 
-// The shapes drawn in the largest square centred in the control.
+/// The shapes drawn in the largest square centred in the control.
 [[nodiscard]] constexpr bool IsSquareShape(TGrdShapeType Shape) noexcept
 {
     return Shape == gsSquare || Shape == gsRoundSquare || Shape == gsCircle;
 }
 
-// The shapes that honour the straight styles.
+/// The shapes that honour the straight styles.
 [[nodiscard]] constexpr bool IsStraightShape(TGrdShapeType Shape) noexcept
 {
     return Shape == gsRectangle || Shape == gsSquare;
 }
 
-// The control's own settings, with their stored defaults.
+/// The control's own settings, with their stored defaults (TGradient::Props). Each field is the
+/// property of TGradient of the same name.
 struct TGradientProps {
-    TGrdShapeType Shape = gsRectangle;
-    TColor Color1 = clBlue;
-    TColor Color2 = clBlack;
-    std::int32_t Border1 = 0; // kept at 0 or more
-    std::int32_t Border2 = 0; // kept at 0 or more
-    std::uint8_t PortionFactor = 50;
-    std::uint8_t RoundFactor = 70;
-    TGradientType Style = gtLinear;
-    TGradientAngle Angle = 0;
-    bool PaletteLock = false;
-    bool FillBackground = false;
+    TGrdShapeType Shape = gsRectangle; ///< TGradient::Shape
+    TColor Color1 = clBlue;            ///< TGradient::Color1
+    TColor Color2 = clBlack;           ///< TGradient::Color2
+    std::int32_t Border1 = 0;          ///< TGradient::Border1, kept at 0 or more
+    std::int32_t Border2 = 0;          ///< TGradient::Border2, kept at 0 or more
+    std::uint8_t PortionFactor = 50;   ///< TGradient::PortionFactor, 0..255
+    std::uint8_t RoundFactor = 70;     ///< TGradient::RoundFactor, 0..255
+    TGradientType Style = gtLinear;    ///< TGradient::Style
+    TGradientAngle Angle = 0;          ///< TGradient::Angle, 0..179
+    bool PaletteLock = false;          ///< TGradient::PaletteLock
+    bool FillBackground = false;       ///< TGradient::FillBackground
 
+    /// Equal when every setting is.
     friend bool operator==(const TGradientProps &, const TGradientProps &) = default;
 };

@@ -1,5 +1,9 @@
 #pragma once
 
+/// \file Canvas.h
+/// The canvas the control paints on: TCanvas with its pen and brush, and the points, boxes and
+/// styles its figures take.
+
 #include "Colors.h"
 #include "OrvelExport.h"
 #include "Palette.h"
@@ -11,105 +15,128 @@
 class QImage;
 struct TCanvasPrivate;
 
+/// A point in a canvas's integer coordinates.
 struct TPoint {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
+    std::int32_t X = 0; ///< across, to the right
+    std::int32_t Y = 0; ///< down
+    /// Equal when both coordinates are.
     friend constexpr bool operator==(const TPoint &, const TPoint &) = default;
 };
 
-// Right and bottom are exclusive.
+/// A box in a canvas's integer coordinates. Right and bottom are exclusive.
 struct TRect {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Right = 0;
-    std::int32_t Bottom = 0;
+    std::int32_t Left = 0;   ///< the first column inside
+    std::int32_t Top = 0;    ///< the first row inside
+    std::int32_t Right = 0;  ///< the first column past the box
+    std::int32_t Bottom = 0; ///< the first row past the box
+    /// Whether the box holds no pixel: no width or no height, or a negative one.
     [[nodiscard]] constexpr bool IsEmpty() const noexcept { return Left >= Right || Top >= Bottom; }
+    /// Equal when all four edges are.
     friend constexpr bool operator==(const TRect &, const TRect &) = default;
 };
 
+/// How the pen outlines figures.
 enum TPenStyle : std::uint8_t {
-    psSolid,
-    psClear,       // no outline at all
-    psInsideFrame, // the outline lies inside the box of the figure
+    psSolid,       ///< a solid outline
+    psClear,       ///< no outline at all
+    psInsideFrame, ///< the outline lies inside the box of the figure
 };
 
+/// How the pen's colour combines with the pixels it covers.
 enum TPenMode : std::uint8_t {
-    pmCopy, // the pen colour replaces the pixel
+    pmCopy, ///< the pen colour replaces the pixel
 };
 
+/// How the brush fills figures.
 enum TBrushStyle : std::uint8_t {
-    bsSolid,
-    bsClear, // figures are not filled
+    bsSolid, ///< figures are filled with the brush's colour (or its bitmap)
+    bsClear, ///< figures are not filled
 };
 
+/// The pen of a canvas: what outlines its figures.
 struct TPenState {
-    TColor Color = clBlack;
-    std::int32_t Width = 1;
-    TPenStyle Style = psSolid;
-    TPenMode Mode = pmCopy;
+    TColor Color = clBlack;    ///< the outline's colour
+    std::int32_t Width = 1;    ///< the outline's width in pixels
+    TPenStyle Style = psSolid; ///< solid, none, or inside the figure's box
+    TPenMode Mode = pmCopy;    ///< how the colour meets the pixels
+    /// Equal when every field is.
     friend bool operator==(const TPenState &, const TPenState &) = default;
 };
 
+/// The brush of a canvas: what fills its figures.
 struct TBrushState {
-    TColor Color = clWhite;
-    TBrushStyle Style = bsSolid;
-    const QImage *Bitmap = nullptr; // a pattern that replaces the colour when set
+    TColor Color = clWhite;         ///< the fill's colour
+    TBrushStyle Style = bsSolid;    ///< filled or not
+    const QImage *Bitmap = nullptr; ///< a pattern that replaces the colour when set
+    /// Equal when every field is (the bitmap by its address).
     friend bool operator==(const TBrushState &, const TBrushState &) = default;
 };
 
-// Which piece of drawing state a setter changed.
+/// Which piece of drawing state a setter changed.
 enum class TCanvasState : std::uint8_t {
-    PenColor,
-    PenWidth,
-    PenStyle,
-    PenMode,
-    BrushColor,
-    BrushStyle,
-    BrushBitmap,
+    PenColor,    ///< SetPenColor
+    PenWidth,    ///< SetPenWidth
+    PenStyle,    ///< SetPenStyle
+    PenMode,     ///< SetPenMode
+    BrushColor,  ///< SetBrushColor
+    BrushStyle,  ///< SetBrushStyle
+    BrushBitmap, ///< SetBrushBitmap
 };
 
-// A drawing surface with a current pen and brush, in the manner of the classic canvas:
-// integer coordinates, boxes with exclusive right and bottom edges, figures filled with the
-// brush and outlined with the pen. Colours may be plain RGB, palette-relative (drawn by their
-// RGB part) or system colours.
+/// A drawing surface with a current pen and brush, in the manner of the classic canvas:
+/// integer coordinates, boxes with exclusive right and bottom edges, figures filled with the
+/// brush and outlined with the pen. Colours may be plain RGB, palette-relative (drawn by their
+/// RGB part) or system colours.
 class ORVEL_EXPORT TCanvas : public TDeviceContext {
 public:
+    /// A canvas with the default pen (black, 1 pixel, solid) and brush (white, solid).
     TCanvas();
 
+    /// The current pen.
     [[nodiscard]] const TPenState &Pen() const noexcept;
+    /// The current brush.
     [[nodiscard]] const TBrushState &Brush() const noexcept;
 
+    /// Sets the pen's colour for the figures drawn after it.
     void SetPenColor(TColor Color);
+    /// Sets the pen's width in pixels.
     void SetPenWidth(std::int32_t Width);
+    /// Sets how the pen outlines figures.
     void SetPenStyle(TPenStyle Style);
+    /// Sets how the pen's colour meets the pixels.
     void SetPenMode(TPenMode Mode);
+    /// Sets the brush's colour.
     void SetBrushColor(TColor Color);
+    /// Sets whether the brush fills figures.
     void SetBrushStyle(TBrushStyle Style);
+    /// Sets a pattern that replaces the brush's colour, or nullptr for none. The canvas does not
+    /// own the image, which must outlive its use.
     void SetBrushBitmap(const QImage *Bitmap);
 
+    /// The canvas as a device context, for the palette functions (Orvel::SelectPalette).
     [[nodiscard]] Orvel::HDC Handle() noexcept { return this; }
 
-    // Fills the box with the brush; the pen is not used.
+    /// Fills the box with the brush; the pen is not used.
     virtual void FillRect(const TRect &Box) = 0;
-    // The box filled with the brush and outlined with the pen.
+    /// The box filled with the brush and outlined with the pen.
     virtual void Rectangle(std::int32_t Left, std::int32_t Top, std::int32_t Right,
                            std::int32_t Bottom) = 0;
-    // The ellipse inscribed in the box.
+    /// The ellipse inscribed in the box.
     virtual void Ellipse(std::int32_t Left, std::int32_t Top, std::int32_t Right,
                          std::int32_t Bottom) = 0;
-    // The box with corners rounded by an ellipse CornerWidth wide and CornerHeight high.
+    /// The box with corners rounded by an ellipse CornerWidth wide and CornerHeight high.
     virtual void RoundRect(std::int32_t Left, std::int32_t Top, std::int32_t Right,
                            std::int32_t Bottom, std::int32_t CornerWidth,
                            std::int32_t CornerHeight) = 0;
-    // The polygon through the points, closed automatically, filled by the alternate rule.
+    /// The polygon through the points, closed automatically, filled by the alternate rule.
     virtual void Polygon(std::span<const TPoint> Points) = 0;
 
 protected:
-    // For canvases of the library made at every paint, which keep their private part in
-    // themselves (see TDeviceContext).
+    /// For canvases of the library made at every paint, which keep their private part in
+    /// themselves (see TDeviceContext).
     explicit TCanvas(TCanvasPrivate &Data) noexcept;
 
-    // Called after every setter, whether or not the value changed.
+    /// Called after every setter, whether or not the value changed.
     virtual void StateChanged(TCanvasState) {}
 
 private:

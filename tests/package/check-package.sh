@@ -4,7 +4,8 @@
 # DESIGNER=ON, the Qt Designer plug-in into scratch folders, then configures, builds and runs
 # applications that find the control with find_package and include <orvel/...>: one with a form
 # compiled by uic, and one that loads the same form at run time with QUiLoader and the installed
-# plug-in.
+# plug-in; then builds the examples against the package, runs them off screen and checks their
+# screenshots.
 #   check-package.sh static|shared WORK SOURCE DESIGNER
 set -euo pipefail
 kind=$1
@@ -126,3 +127,43 @@ if [ -n "$qmldir" ]; then
         "$qml_tool" -I "$(dirname "$(dirname "$qmldir")")" "$here/consumer/Uses.qml" ||
         fail "the installed QML module did not load"
 fi
+
+# The examples, built against the installed package as an application is, each run off screen
+# with --screenshot; check-picture then asserts what its picture shows (boxes in percent of the
+# picture: where the layout put each gradient, its colours, the direction of its stripes), so
+# that a blank or half-drawn window fails.
+cmake -S "$source/examples" -B "$work/examples" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$work/examples" -j"$(nproc)" >/dev/null
+pictures="$work/pictures"
+rm -rf "$pictures"
+mkdir -p "$pictures"
+run_example() { # NAME: runs it and saves NAME.png
+    QT_QPA_PLATFORM=offscreen "$work/examples/$1" --screenshot "$pictures/$1.png" ||
+        fail "the example $1 failed"
+}
+check_picture() { # NAME CHECK...
+    local name=$1
+    shift
+    QT_QPA_PLATFORM=offscreen "$work/consumer/check-picture" "$pictures/$name.png" "$@" ||
+        fail "the example $name drew something else"
+}
+run_example gradient-layout
+# Vertical stripes red to yellow, a navy-to-aqua circle, a green tile with a white centre, and
+# below them a purple banner with horizontal stripes.
+check_picture gradient-layout columns 5 10 30 45 has ff0000 2 2 35 50 has ffff00 2 2 35 50 \
+    colours 38 5 63 48 20 has 000080 38 5 63 48 has 00ffff 38 5 63 48 \
+    colours 68 5 97 48 20 has 008000 66 2 98 50 has ffffff 66 2 98 50 \
+    colours 3 55 63 95 40 rows 5 60 60 90 has 800080 2 52 65 98
+run_example designer-form
+check_picture designer-form colours 3 5 48 85 20 has 0040a0 2 2 50 90 \
+    has ff0000 51 5 97 85 has ffff00 51 5 97 85
+if [ "$designer" = ON ] && [ "$kind" = shared ]; then
+    # The form read at run time draws exactly what the compiled one draws. (With a static
+    # library the form's gradients are not the application's TGradient; see the README.)
+    QT_PLUGIN_PATH="$plugins" run_example form-loader
+    check_picture form-loader same "$pictures/designer-form.png"
+fi
+run_example gradient-animation
+# The end of the animation: vertical stripes from red to white, and the label's text below.
+check_picture gradient-animation columns 5 5 95 85 has ff0000 2 2 98 88 has ffffff 2 2 98 88 \
+    colours 0 88 40 100 3
