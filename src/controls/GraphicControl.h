@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "ControlAlign.h"
 #include "OrvelExport.h"
 #include "Palette.h"
 
@@ -12,7 +13,7 @@ struct TGraphicControlPrivate;
 namespace Orvel::Internal {
 class TSolidRows;
 struct TGraphicControlAccess;
-}
+} // namespace Orvel::Internal
 
 enum TControlStyleFlag : std::uint32_t {
     csOpaque = 1u << 0, // the control paints every pixel of its bounds
@@ -25,8 +26,14 @@ using TControlStyle = std::uint32_t;
 // A windowless control: a QWidget without a native window of its own that paints through a
 // TCanvas. Every change of geometry, whoever makes it (code, a layout, Qt Designer), reaches the
 // virtual SetBounds once.
+//
+// Align and Anchors say how the control's parent form arranges it; the control itself only
+// keeps them. Their setters are not named as Qt names its own, so that Qt Designer saves them
+// as forms have always carried them (stdset="0"), which any widget may carry.
 class ORVEL_EXPORT TGraphicControl : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(Controls::TAnchorSet Anchors READ Anchors WRITE SetAnchors)
 
 public:
     explicit TGraphicControl(QWidget *AOwner = nullptr);
@@ -40,6 +47,13 @@ public:
     [[nodiscard]] int Height() const { return height(); }
     void SetWidth(int Value);
     void SetHeight(int Value);
+
+    [[nodiscard]] Controls::TAlign Align() const noexcept;
+    // A value that names no alignment is taken as alNone.
+    void SetAlign(Controls::TAlign Value);
+    [[nodiscard]] Controls::TAnchorSet Anchors() const noexcept;
+    // Bits that name no edge are dropped.
+    void SetAnchors(Controls::TAnchorSet Value);
 
     // Moves and resizes the control. Overrides call the base first.
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);

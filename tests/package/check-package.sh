@@ -50,7 +50,7 @@ functions='(Orvel::)?(ColorToRGB|ToQRgb|ToQColor|SystemColorName|RegisterColorMe
 private_classes='^((typeinfo|typeinfo name|vtable) for )?(TCanvas|TDeviceContext|TGraphicControl|TGradient)Private(::|$)'
 # The private API that the project's QML module paints with, exported from every build.
 private_api='Orvel::Internal::(PaintGradient|CreateGradientPalette)\(|^((typeinfo|typeinfo name|vtable) for )?Orvel::Internal::TQtCanvas(::|$)'
-public="^((non-)?virtual thunk to |guard variable for )?$classes::|^(typeinfo|vtable|typeinfo name) for $classes\$|^Orvel::staticMetaObject\$|^$functions\(|^operator<<\(std::ostream&, TColor\)"
+public="^((non-)?virtual thunk to |guard variable for )?$classes::|^(typeinfo|vtable|typeinfo name) for $classes\$|^(Orvel|Controls)::staticMetaObject\$|^$functions\(|^operator<<\(std::ostream&, TColor\)"
 # Qt's templates instantiated for our types are Qt's names (weak, so a static archive lists them).
 theirs='(^|[ *&(<])std::|^((typeinfo|typeinfo name|vtable|guard variable) for )?Q[A-Za-z0-9]*[:<]|^([a-z]+ )?q[A-Za-z]*<|^qt_version_tag|^(__bss_start|_edata|_end)$|^DW.ref.__gxx_personality_v0$'
 
