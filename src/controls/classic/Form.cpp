@@ -124,7 +124,7 @@ bool TForm::event(QEvent *Event)
             Event->ignore();
         return true;
     }
-    if (Event->type() == QEvent::Show && !FShown) {
+    if (Event->type() == QEvent::Show && !FShown && isWindow()) {
         FShown = true;
         if (FPosition == poScreenCenter) {
             CenterOnScreen();
@@ -180,6 +180,10 @@ void TForm::keyPressEvent(QKeyEvent *Event)
 
 void TForm::UpdateWindowFlags()
 {
+    // A form placed inside another widget, as Qt Designer shows the form it edits, stays a
+    // child: window flags would make it a window of its own.
+    if (!isWindow())
+        return;
     const bool Tool = FBorderStyle == bsToolWindow;
     Qt::WindowFlags Flags =
         (Tool ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

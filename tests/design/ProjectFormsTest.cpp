@@ -1,0 +1,204 @@
+// The project's own forms in Qt Designer's core with the project's plug-ins: every property they
+// set is one Designer reads, and saving a form unchanged keeps every widget and property.
+
+#include "DesignerHost.h"
+
+#include <QBuffer>
+#include <QDomDocument>
+#include <QFile>
+#include <QImage>
+#include <QUiLoader>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+QStringList CapturedMessages;
+
+void Capture(QtMsgType, const QMessageLogContext &, const QString &Message)
+{
+    CapturedMessages << Message;
+}
+
+// Collects what Qt reports while it lives.
+class TMessageCapture {
+public:
+    TMessageCapture() : FPrevious(qInstallMessageHandler(Capture)) { CapturedMessages.clear(); }
+    ~TMessageCapture() { qInstallMessageHandler(FPrevious); }
+    TMessageCapture(const TMessageCapture &) = delete;
+    TMessageCapture &operator=(const TMessageCapture &) = delete;
+
+    [[nodiscard]] QStringList Messages() const { return CapturedMessages; }
+
+private:
+    QtMessageHandler FPrevious;
+};
+
+QString ReadForm(const char *Path)
+{
+    QFile File(QStringLiteral(ORVEL_SOURCE_DIR "/") + QString::fromLatin1(Path));
+    EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Path;
+    return QString::fromUtf8(File.readAll());
+}
+
+// A property as the .ui text gives it: its stdset attribute and its value element, spaces
+// between elements ignored.
+QString PropertyText(const QDomElement &Property)
+{
+    QString Text = QStringLiteral("stdset=%1 ").arg(Property.attribute("stdset", "1"));
+    // A set is the same whatever order its members are written in.
+    const QDomElement Set = Property.firstChildElement("set");
+    if (!Set.isNull()) {
+        QStringList Members = Set.text().split('|');
+        Members.sort();
+        return Text + "<set>" + Members.join('|') + "</set>";
+    }
+    QString Value;
+    QTextStream Stream(&Value);
+    Property.firstChildElement().save(Stream, -1);
+    return Text + Value.simplified().replace("> <", "><");
+}
+
+// Every widget of a form in document order, as "Class Name" with its properties.
+using TWidgetList = std::vector<std::pair<QString, std::map<QString, std::string>>>;
+
+void CollectWidgets(const QDomElement &Widget, TWidgetList &Into)
+{
+    std::map<QString, std::string> Properties;
+    for (QDomElement P = Widget.firstChildElement("property"); !P.isNull();
+         P = P.nextSiblingElement("property"))
+        Properties[P.attribute("name")] = PropertyText(P).toStdString();
+    Into.emplace_back(Widget.attribute("class") + ' ' + Widget.attribute("name"), Properties);
+    for (QDomElement Child = Widget.firstChildElement("widget"); !Child.isNull();
+         Child = Child.nextSiblingElement("widget"))
+        CollectWidgets(Child, Into);
+}
+
+TWidgetList Widgets(const QString &Ui)
+{
+    QDomDocument Document;
+    EXPECT_TRUE(Document.setContent(Ui));
+    TWidgetList Result;
+    CollectWidgets(Document.documentElement().firstChildElement("widget"), Result);
+    return Result;
+}
+
+// The sections besides the widgets that the program's code depends on, as text.
+QString Section(const QString &Ui, const char *Name)
+{
+    QDomDocument Document;
+    EXPECT_TRUE(Document.setContent(Ui));
+    QString Text;
+    QTextStream Stream(&Text);
+    Document.documentElement().firstChildElement(Name).save(Stream, -1);
+    return Text.simplified().replace("> <", "><");
+}
+
+// The form as QUiLoader builds it with the project's plug-ins, painted.
+QImage Painted(const QString &Ui)
+{
+    QByteArray Bytes = Ui.toUtf8();
+    QBuffer Buffer(&Bytes);
+    QUiLoader Loader;
+    Loader.clearPluginPaths();
+    Loader.addPluginPath(QStringLiteral(TARVIK_PLUGIN_ROOT "/designer"));
+    const std::unique_ptr<QWidget> Form(Loader.load(&Buffer));
+    if (Form == nullptr)
+        return {};
+    Form->show();
+    return Form->grab().toImage();
+}
+
+struct TProjectForm {
+    const char *Path;
+    int WidgetCount;
+};
+
+class ProjectFormsTest : public DesignerHostSuite,
+                         public ::testing::WithParamInterface<TProjectForm> {
+protected:
+    // Opens the form as Designer opens a file, and gives the text Save would write.
+    QString OpenAndSave(const QString &Ui, QStringList *Messages = nullptr)
+    {
+        QDesignerFormWindowInterface *Form = Host->NewForm();
+        Form->setFileName(QStringLiteral(ORVEL_SOURCE_DIR "/") + GetParam().Path);
+        {
+            TMessageCapture Capture;
+            Form->setContents(Ui);
+            if (Messages != nullptr)
+                *Messages = Capture.Messages();
+        }
+        const QString Saved = Form->contents();
+        Host->Close(Form);
+        return Saved;
+    }
+};
+
+TEST_P(ProjectFormsTest, OpensWithEveryPropertyRead)
+{
+    QStringList Messages;
+    OpenAndSave(ReadForm(GetParam().Path), &Messages);
+    for (const QString &Message : Messages)
+        EXPECT_FALSE(Message.contains("invalid index") || Message.contains("could not be read") ||
+                     Message.contains("not supported") || Message.contains("promoted"))
+            << Message.toStdString();
+}
+
+// Open: saved unchanged, the forms still differ. Every widget keeps its class and name, every
+// property is kept, none is added, Align, Anchors and the form's and bevels' enumerations are
+// kept; but Designer writes the fonts of controls sized by FontHeight with <pointsize>-1,
+// the labels' TColor FontColor as <color>, an AutoSize label's geometry as Designer's fonts size
+// it, Qt's alignment sets with their synonyms (AlignLeading|AlignLeft), and it drops the
+// Gradient Designer's connections; and <class> becomes the main widget's name (MainForm for
+// TMainForm). Enable once those are mended.
+TEST_P(ProjectFormsTest, DISABLED_SavedUnchangedKeepsEveryWidgetAndProperty)
+{
+    const QString Original = ReadForm(GetParam().Path);
+    const QString Saved = OpenAndSave(Original);
+    const TWidgetList Before = Widgets(Original);
+    const TWidgetList After = Widgets(Saved);
+    EXPECT_EQ(static_cast<int>(Before.size()), GetParam().WidgetCount);
+    ASSERT_EQ(After.size(), Before.size());
+    for (std::size_t I = 0; I < Before.size(); ++I) {
+        ASSERT_EQ(After[I].first, Before[I].first);
+        const auto &Was = Before[I].second;
+        const auto &Now = After[I].second;
+        for (const auto &[Name, Value] : Was) {
+            const auto Kept = Now.find(Name);
+            if (Kept == Now.end())
+                ADD_FAILURE() << Before[I].first.toStdString() << " lost " << Name.toStdString();
+            else
+                EXPECT_EQ(Kept->second, Value)
+                    << Before[I].first.toStdString() << '.' << Name.toStdString();
+        }
+        for (const auto &[Name, Value] : Now)
+            EXPECT_TRUE(Was.count(Name) == 1) << Before[I].first.toStdString() << " gained "
+                                              << Name.toStdString() << ' ' << Value;
+    }
+    for (const char *Name : {"class", "connections", "slots"})
+        EXPECT_EQ(Section(Saved, Name).toStdString(), Section(Original, Name).toStdString())
+            << Name;
+}
+
+TEST_P(ProjectFormsTest, SavedUnchangedPaintsTheSameWindow)
+{
+    const QString Original = ReadForm(GetParam().Path);
+    const QImage Before = Painted(Original);
+    const QImage After = Painted(OpenAndSave(Original));
+    ASSERT_FALSE(Before.isNull());
+    ASSERT_EQ(After.size(), Before.size());
+    EXPECT_TRUE(After == Before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ProjectFormsTest,
+                         ::testing::Values(TProjectForm{"src/demo/KestrovaMain.ui", 47},
+                                           TProjectForm{"src/design/GradDesign.ui", 57},
+                                           TProjectForm{"src/design/GradAbout.ui", 5}),
+                         [](const auto &Info) {
+                             const QString Path = QString::fromLatin1(Info.param.Path);
+                             return Path.section('/', -1).section('.', 0, 0).toStdString();
+                         });
+
+} // namespace
