@@ -28,7 +28,7 @@ cmake -S "$source" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_S
     -DORVEL_BUILD_TESTS=OFF -DORVEL_BUILD_BENCH=OFF -DORVEL_BUILD_DESIGNER="$designer" \
     -DORVEL_BUILD_QUICK="$designer" -DCMAKE_INSTALL_PREFIX="$prefix" -DORVEL_DESIGNER_PLUGIN_DIR="$plugins/designer" >/dev/null
 targets=(OrvelGradient)
-[ "$designer" = ON ] && targets+=(tarvik OrvelQuick OrvelQuickplugin)
+[ "$designer" = ON ] && targets+=(tarvik orvelclassicdesigner OrvelQuick OrvelQuickplugin)
 cmake --build "$build_dir" --target "${targets[@]}" -j"$(nproc)" >/dev/null
 
 rm -rf "$prefix" "$plugins" "$work/consumer"
