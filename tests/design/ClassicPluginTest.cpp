@@ -37,6 +37,17 @@ TEST(ClassicPluginTest, OffersEveryClassicControlAsItsOwnClass)
         QDomDocument Dom;
         ASSERT_TRUE(Dom.setContent(Widget->domXml())) << Name.toStdString();
         EXPECT_EQ(Dom.documentElement().firstChildElement("widget").attribute("class"), Name);
+        // The property editor's tool tips: the arrangement on every control, the window's
+        // settings on the form.
+        QStringList Tips;
+        const QDomNodeList TipElements = Dom.elementsByTagName("tooltip");
+        for (int I = 0; I < TipElements.size(); ++I)
+            Tips << TipElements.at(I).toElement().attribute("name");
+        for (const char *Property : {"Align", "Anchors"})
+            EXPECT_EQ(Tips.contains(Property), Name != "TForm") << Name.toStdString();
+        if (Name == "TForm") {
+            EXPECT_TRUE(Tips.contains("BorderStyle") && Tips.contains("Position"));
+        }
 
         const std::unique_ptr<QWidget> Made(Widget->createWidget(&Parent));
         ASSERT_NE(Made, nullptr) << Name.toStdString();
