@@ -177,6 +177,22 @@ TEST_P(ProjectFormsTest, OpensWithEveryPropertyRead)
             << Message.toStdString();
 }
 
+// The form is edited inside Designer's form area: whatever its border style, it stays a child
+// there, the form's own class, which the user can resize.
+TEST_P(ProjectFormsTest, FormStaysAResizableChildOfTheFormArea)
+{
+    QDesignerFormWindowInterface *Form = Host->NewForm();
+    Form->setFileName(QStringLiteral(ORVEL_SOURCE_DIR "/") + GetParam().Path);
+    Form->setContents(ReadForm(GetParam().Path));
+    QWidget *Main = Form->mainContainer();
+    ASSERT_NE(Main, nullptr);
+    EXPECT_STREQ(Main->metaObject()->className(), "TForm");
+    EXPECT_FALSE(Main->isWindow());
+    EXPECT_EQ(Main->minimumSize(), QSize(0, 0));
+    EXPECT_EQ(Main->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    Host->Close(Form);
+}
+
 TEST_P(ProjectFormsTest, SavedUnchangedKeepsEveryWidgetAndProperty)
 {
     const QString Original = ReadForm(GetParam().Path);
