@@ -32,7 +32,8 @@ TEST(ClassicPluginTest, OffersEveryClassicControlAsItsOwnClass)
         EXPECT_FALSE(Widget->whatsThis().isEmpty()) << Name.toStdString();
         // Forms name the header without a folder, as the dialogs' and the program's forms do.
         EXPECT_EQ(Widget->includeFile(), Name.mid(1) + ".h") << Name.toStdString();
-        EXPECT_EQ(Widget->isContainer(), Name == "TForm") << Name.toStdString();
+        EXPECT_EQ(Widget->isContainer(), Name == "TForm" || Name == "TGroupBox")
+            << Name.toStdString();
 
         QDomDocument Dom;
         ASSERT_TRUE(Dom.setContent(Widget->domXml())) << Name.toStdString();

@@ -56,8 +56,9 @@ QString TClassicWidget::domXml() const
 {
     const QString Name = name();
     // A form's own class has the arrangement of its children to say, not one of its own.
+    const bool IsForm = Name == QLatin1String("TForm");
     const QString Tips = QString::fromUtf8(FControl.Tips) +
-                         (FControl.Container ? QString() : QString::fromLatin1(ArrangementTips));
+                         (IsForm ? QString() : QString::fromLatin1(ArrangementTips));
     return QStringLiteral(R"(<ui language="c++"><widget class="%1" name="%2">%3</widget>)"
                           R"(<customwidgets><customwidget><class>%1</class><extends>%4</extends>)"
                           R"(<propertyspecifications>%5</propertyspecifications>)"
