@@ -12,6 +12,7 @@
 #include <QMetaEnum>
 #include <QUiLoader>
 #include <QWidget>
+#include <QtDesigner/private/qdesigner_utils_p.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -190,6 +191,57 @@ TEST_P(ProjectFormsTest, FormStaysAResizableChildOfTheFormArea)
     EXPECT_FALSE(Main->isWindow());
     EXPECT_EQ(Main->minimumSize(), QSize(0, 0));
     EXPECT_EQ(Main->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    Host->Close(Form);
+}
+
+// Every enumeration and set a form gives, those the control base, the classic controls and the
+// form publish among them, is in Designer's property sheet as the enumeration it is, with the
+// form's value, marked as set.
+TEST_P(ProjectFormsTest, EnumerationsReadAsTheirEnumerations)
+{
+    const QString Ui = ReadForm(GetParam().Path);
+    QDesignerFormWindowInterface *Form = Host->NewForm();
+    Form->setFileName(QStringLiteral(ORVEL_SOURCE_DIR "/") + GetParam().Path);
+    Form->setContents(Ui);
+    QWidget *Main = Form->mainContainer();
+    QDomDocument Document;
+    ASSERT_TRUE(Document.setContent(Ui));
+    int Checked = 0;
+    const QDomNodeList Widgets = Document.elementsByTagName("widget");
+    for (int W = 0; W < Widgets.size(); ++W) {
+        const QString Name = Widgets.at(W).toElement().attribute("name");
+        QWidget *Widget = Main->objectName() == Name ? Main : Main->findChild<QWidget *>(Name);
+        ASSERT_NE(Widget, nullptr) << Name.toStdString();
+        QDesignerPropertySheetExtension *Sheet = Host->Sheet(Widget);
+        for (QDomElement P = Widgets.at(W).firstChildElement("property"); !P.isNull();
+             P = P.nextSiblingElement("property")) {
+            const QDomElement Enum = P.firstChildElement("enum");
+            const QDomElement Set = P.firstChildElement("set");
+            if (Enum.isNull() && Set.isNull())
+                continue;
+            const std::string Where = (Name + '.' + P.attribute("name")).toStdString();
+            const int Index = Sheet->indexOf(P.attribute("name"));
+            ASSERT_GE(Index, 0) << Where;
+            EXPECT_TRUE(Sheet->isVisible(Index)) << Where;
+            EXPECT_TRUE(Sheet->isChanged(Index)) << Where;
+            const QVariant Value = Sheet->property(Index);
+            bool Parsed = false;
+            if (!Enum.isNull()) {
+                ASSERT_TRUE(Value.canConvert<qdesigner_internal::PropertySheetEnumValue>())
+                    << Where;
+                const auto Read = Value.value<qdesigner_internal::PropertySheetEnumValue>();
+                EXPECT_EQ(Read.value, Read.metaEnum.parseEnum(Enum.text(), &Parsed)) << Where;
+            } else {
+                ASSERT_TRUE(Value.canConvert<qdesigner_internal::PropertySheetFlagValue>())
+                    << Where;
+                const auto Read = Value.value<qdesigner_internal::PropertySheetFlagValue>();
+                EXPECT_EQ(Read.value, Read.metaFlags.parseFlags(Set.text(), &Parsed)) << Where;
+            }
+            EXPECT_TRUE(Parsed) << Where;
+            ++Checked;
+        }
+    }
+    EXPECT_GT(Checked, 0);
     Host->Close(Form);
 }
 
