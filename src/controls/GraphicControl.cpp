@@ -96,6 +96,26 @@ void TGraphicControl::SetHeight(int Value)
     SetBounds(x(), y(), width(), Value);
 }
 
+Controls::TAlign TGraphicControl::Align() const noexcept
+{
+    return d->FAlign;
+}
+
+void TGraphicControl::SetAlign(Controls::TAlign Value)
+{
+    d->FAlign = Controls::ToAlign(Value);
+}
+
+Controls::TAnchorSet TGraphicControl::Anchors() const noexcept
+{
+    return d->FAnchors;
+}
+
+void TGraphicControl::SetAnchors(Controls::TAnchorSet Value)
+{
+    d->FAnchors = Controls::ToAnchorSet(Value.toInt());
+}
+
 void TGraphicControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     // Qt sends move and resize events for this change; they must not call back here.

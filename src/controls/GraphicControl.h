@@ -4,6 +4,7 @@
 /// TGraphicControl, the base of windowless controls such as TGradient, and its style flags.
 
 #include "Canvas.h"
+#include "ControlAlign.h"
 #include "OrvelExport.h"
 #include "Palette.h"
 
@@ -33,8 +34,16 @@ using TControlStyle = std::uint32_t;
 ///
 /// A control derives from it, implements Paint() and calls Invalidate() when its picture
 /// changes.
+///
+/// Align and Anchors say how the control's parent form arranges it; the control itself only
+/// keeps them. Their setters are not named as Qt names its own, so that Qt Designer saves them
+/// as forms have always carried them (stdset="0"), which any widget may carry.
 class ORVEL_EXPORT TGraphicControl : public QWidget {
     Q_OBJECT
+    /// How the parent form arranges the control; Controls::alNone by default.
+    Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
+    /// The parent's edges the control keeps its distance to; akLeft and akTop by default.
+    Q_PROPERTY(Controls::TAnchorSet Anchors READ Anchors WRITE SetAnchors)
 
 public:
     /// A control inside AOwner (a parent widget, or none), with no style flags set.
@@ -55,6 +64,17 @@ public:
     void SetWidth(int Value);
     /// Resizes the control to this height, keeping its place and width; through SetBounds.
     void SetHeight(int Value);
+
+    /// How the control's parent form arranges it: along one of its edges, filling what is
+    /// left, or not at all (alNone, the default).
+    [[nodiscard]] Controls::TAlign Align() const noexcept;
+    /// Sets Align. A value that names no alignment is taken as alNone.
+    void SetAlign(Controls::TAlign Value);
+    /// The parent's edges that the control keeps its distance to as the parent is resized
+    /// (akLeft and akTop by default).
+    [[nodiscard]] Controls::TAnchorSet Anchors() const noexcept;
+    /// Sets Anchors. Bits that name no edge are dropped.
+    void SetAnchors(Controls::TAnchorSet Value);
 
     /// Moves and resizes the control: its left and top edges in the parent's coordinates,
     /// then its width and height. Overrides call the base first.

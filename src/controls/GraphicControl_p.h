@@ -15,6 +15,8 @@ class TSolidRows;
 
 struct TGraphicControlPrivate {
     TControlStyle FControlStyle = 0;
+    Controls::TAlign FAlign = Controls::alNone;
+    Controls::TAnchorSet FAnchors = Controls::DefaultAnchorSet;
     QRect FBounds;
     bool FInSetBounds = false;
     // The last bounds change moved the control and kept its size; the next Invalidate is the

@@ -5,7 +5,7 @@
 
 // The demonstration window. Everything it shows comes from its form description
 // (KestrovaMain.ui); each child is a public field named as in the description.
-class TMainForm : public TForm, public Ui::TMainForm {
+class TMainForm : public TForm, public Ui::MainForm {
     Q_OBJECT
 
 public:

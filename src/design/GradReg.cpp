@@ -9,7 +9,7 @@
 namespace {
 
 // What the component palette and the property editor tell a developer about TGradient.
-constexpr std::array<TPropertyHint, 13> GradientPropertyHints = {{
+constexpr std::array<TPropertyHint, 15> GradientPropertyHints = {{
     {"Shape", "The outline the gradient fills: gsRectangle (the whole control), gsSquare, "
               "gsRoundRect, gsRoundSquare, gsCircle or gsEllipse. Only gsRectangle and gsSquare "
               "draw straight bands; the other shapes are always radial."},
@@ -44,6 +44,12 @@ constexpr std::array<TPropertyHint, 13> GradientPropertyHints = {{
                     "display, build a palette of the band colours and paint with it."},
     {"FillBackground", "On: the first band fills the whole control, so nothing around the shape "
                        "stays transparent. Off: only the shape is painted."},
+    {"Align", "Where the form places the control: alTop, alBottom, alLeft or alRight along that "
+              "edge of the space still free, keeping its height (or width); alClient fills what "
+              "is left; alNone keeps the control where it is."},
+    {"Anchors", "The edges of the form the control keeps its distance to when the form changes "
+                "size: anchored left and right (or top and bottom) it stretches, anchored only "
+                "right (or bottom) it moves. Left and top unless told otherwise."},
 }};
 
 constexpr TComponentHelp GradientHelp = {

@@ -1,6 +1,7 @@
 #include "DesignerHost.h"
 
 #include <QCoreApplication>
+#include <QDesignerFormEditorPluginInterface>
 #include <QDir>
 #include <QPluginLoader>
 #include <QTest>
@@ -35,6 +36,13 @@ TDesignerHost::TDesignerHost()
     FCore->setPropertyEditor(QDesignerComponents::createPropertyEditor(FCore, FWidgetBoxParent));
     new QDesignerIntegration(FCore, FCore);
     QDesignerComponents::initializePlugins(FCore);
+    // The form editor's own tools (signals and slots, buddies, tab order) are plug-ins that the
+    // Designer program starts itself; without the signal and slot editor a form keeps no
+    // connections.
+    for (QObject *Plugin : QPluginLoader::staticInstances())
+        if (auto *Tool = qobject_cast<QDesignerFormEditorPluginInterface *>(Plugin))
+            if (!Tool->isInitialized())
+                Tool->initialize(FCore);
 }
 
 TDesignerHost::~TDesignerHost()

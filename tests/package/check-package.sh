@@ -29,7 +29,7 @@ cmake -S "$source" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_S
     -DORVEL_BUILD_TESTS=OFF -DORVEL_BUILD_BENCH=OFF -DORVEL_BUILD_DESIGNER="$designer" \
     -DORVEL_BUILD_QUICK="$designer" -DCMAKE_INSTALL_PREFIX="$prefix" -DORVEL_DESIGNER_PLUGIN_DIR="$plugins/designer" >/dev/null
 targets=(OrvelGradient)
-[ "$designer" = ON ] && targets+=(tarvik OrvelQuick OrvelQuickplugin)
+[ "$designer" = ON ] && targets+=(tarvik orvelclassicdesigner OrvelQuick OrvelQuickplugin)
 cmake --build "$build_dir" --target "${targets[@]}" -j"$(nproc)" >/dev/null
 
 rm -rf "$prefix" "$plugins" "$work/consumer"
@@ -52,7 +52,7 @@ private_classes='^((typeinfo|typeinfo name|vtable) for )?(TCanvas|TDeviceContext
 # The private API that the project's QML module paints and names system colours with, exported
 # from every build.
 private_api='Orvel::Internal::(PaintGradient|CreateGradientPalette|SystemNameOf|ColorOfSystemName)\(|^((typeinfo|typeinfo name|vtable) for )?Orvel::Internal::TQtCanvas(::|$)'
-public="^((non-)?virtual thunk to |guard variable for )?$classes::|^(typeinfo|vtable|typeinfo name) for $classes\$|^Orvel::staticMetaObject\$|^$functions\(|^operator<<\(std::ostream&, TColor\)"
+public="^((non-)?virtual thunk to |guard variable for )?$classes::|^(typeinfo|vtable|typeinfo name) for $classes\$|^(Orvel|Controls)::staticMetaObject\$|^$functions\(|^operator<<\(std::ostream&, TColor\)"
 # Qt's templates instantiated for our types are Qt's names (weak, so a static archive lists them).
 theirs='(^|[ *&(<])std::|^((typeinfo|typeinfo name|vtable|guard variable) for )?Q[A-Za-z0-9]*[:<]|^([a-z]+ )?q[A-Za-z]*<|^qt_version_tag|^(__bss_start|_edata|_end)$|^DW.ref.__gxx_personality_v0$'
 

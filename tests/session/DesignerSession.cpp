@@ -684,8 +684,16 @@ void TDesignerSession::CheckGradient(QWidget *Gradient)
             Check(false, Where + QStringLiteral(" does not read"));
             continue;
         }
-        if (Property.isEnumType()) {
-            Check(Property.enumerator().valueToKey(Value.toInt()) != nullptr,
+        const QMetaEnum Enum = Property.enumerator();
+        if (Property.isEnumType() && Enum.isFlag()) {
+            int Known = 0;
+            for (int Key = 0; Key < Enum.keyCount(); ++Key)
+                Known |= Enum.value(Key);
+            const int Bits = Value.toInt();
+            Check((Bits & ~Known) == 0,
+                  Where + QStringLiteral(" holds %1, not a set of its values").arg(Bits));
+        } else if (Property.isEnumType()) {
+            Check(Enum.valueToKey(Value.toInt()) != nullptr,
                   Where + QStringLiteral(" holds %1, not one of its values").arg(Value.toInt()));
         } else if (const TRange *Range = RangeOf(Property.name())) {
             const int Held = Value.toInt();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlAlign.h"
 #include "OrvelClassicExport.h"
 
 #include <QObject>
@@ -8,31 +9,10 @@ class QRect;
 class QSize;
 class QWidget;
 
-// Alignment of a child control inside its parent's client area. Any widget can carry it, as the
-// dynamic property "Align", so that controls from other libraries are arranged like our own.
-namespace Controls {
-Q_NAMESPACE_EXPORT(ORVEL_CLASSIC_EXPORT)
-
-enum TAlign : std::uint8_t {
-    alNone,   // the control keeps its own place
-    alTop,    // full width, stacked down from the top, keeping its height
-    alBottom, // full width, stacked up from the bottom, keeping its height
-    alLeft,   // full remaining height, stacked from the left, keeping its width
-    alRight,  // full remaining height, stacked from the right, keeping its width
-    alClient, // whatever is left over
-};
-Q_ENUM_NS(TAlign)
-
-// The edges of the parent a control keeps its distance to when the parent changes size.
-enum TAnchorKind : std::uint8_t {
-    akLeft = 1,
-    akTop = 2,
-    akRight = 4,
-    akBottom = 8,
-};
-Q_ENUM_NS(TAnchorKind)
-
-} // namespace Controls
+// Alignment of a child control inside its parent's client area. The control base and the classic
+// controls publish it as the properties Align and Anchors; any other widget can carry it as the
+// dynamic properties of those names, so that controls from other libraries are arranged like
+// our own.
 
 using Controls::akBottom;
 using Controls::akLeft;
@@ -48,8 +28,28 @@ using Controls::TAlign;
 using Controls::TAnchorKind;
 using TAnchors = int; // a combination of TAnchorKind values
 
+// What a classic control derives from, after its widget class, to publish Align and Anchors:
+//     Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
+//     Q_PROPERTY(Controls::TAnchorSet Anchors READ Anchors WRITE SetAnchors)
+class TArrangedControl {
+public:
+    [[nodiscard]] Controls::TAlign Align() const noexcept { return FAlign; }
+    // A value that names no alignment is taken as alNone.
+    void SetAlign(Controls::TAlign Value) noexcept { FAlign = Controls::ToAlign(Value); }
+    [[nodiscard]] Controls::TAnchorSet Anchors() const noexcept { return FAnchors; }
+    // Bits that name no edge are dropped.
+    void SetAnchors(Controls::TAnchorSet Value) noexcept
+    {
+        FAnchors = Controls::ToAnchorSet(Value.toInt());
+    }
+
+private:
+    Controls::TAlign FAlign = Controls::alNone;
+    Controls::TAnchorSet FAnchors = Controls::DefaultAnchorSet;
+};
+
 inline constexpr char AlignProperty[] = "Align";
-// Carried as the dynamic property "Anchors"; a control without it is anchored left and top.
+// A control that carries no anchors is anchored left and top.
 inline constexpr char AnchorsProperty[] = "Anchors";
 inline constexpr TAnchors DefaultAnchors = akLeft | akTop;
 

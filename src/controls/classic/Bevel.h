@@ -1,13 +1,16 @@
 #pragma once
 
+#include "Align.h"
 #include "OrvelClassicExport.h"
 
 #include <QWidget>
 
 // The framework's bevel: an etched line (or box) drawn with the button shadow and highlight
 // colours; the rest of its bounds is left to whatever lies beneath.
-class ORVEL_CLASSIC_EXPORT TBevel : public QWidget {
+class ORVEL_CLASSIC_EXPORT TBevel : public QWidget, public TArrangedControl {
     Q_OBJECT
+    Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(Controls::TAnchorSet Anchors READ Anchors WRITE SetAnchors)
     Q_PROPERTY(TBevelShape Shape READ Shape WRITE SetShape)
     Q_PROPERTY(TBevelStyle Style READ Style WRITE SetStyle)
 

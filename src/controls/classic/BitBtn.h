@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Align.h"
 #include "OrvelClassicExport.h"
 
 #include <QPixmap>
@@ -8,8 +9,10 @@
 // A push button with a picture. A button with a modal result closes the dialog it sits in with
 // that result when clicked. Kind bkOK and bkCancel take the platform's standard pictures and
 // the results mrOk and mrCancel.
-class ORVEL_CLASSIC_EXPORT TBitBtn : public QPushButton {
+class ORVEL_CLASSIC_EXPORT TBitBtn : public QPushButton, public TArrangedControl {
     Q_OBJECT
+    Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(Controls::TAnchorSet Anchors READ Anchors WRITE SetAnchors)
     Q_PROPERTY(TBitBtnKind Kind READ Kind WRITE SetKind)
     Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
     Q_PROPERTY(QPixmap Glyph READ Glyph WRITE SetGlyph)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Align.h"
 #include "OrvelClassicExport.h"
 
 #include <QLineEdit>
@@ -8,8 +9,10 @@
 // or written by code), OnExit when the focus moves to another control, and OnKeyPress for each
 // typed character before the edit sees it. A key handler may replace the character; replacing it by
 // the null character discards it.
-class ORVEL_CLASSIC_EXPORT TEdit : public QLineEdit {
+class ORVEL_CLASSIC_EXPORT TEdit : public QLineEdit, public TArrangedControl {
     Q_OBJECT
+    Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(Controls::TAnchorSet Anchors READ Anchors WRITE SetAnchors)
 
 public:
     explicit TEdit(QWidget *AOwner = nullptr);

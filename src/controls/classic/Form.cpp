@@ -29,7 +29,7 @@ void TForm::SetClientHeight(int Value)
 void TForm::SetClientSize(int Width, int Height)
 {
     const QSize Size(std::max(Width, 0), std::max(Height, 0));
-    if (FixedSize())
+    if (FixedSize() && isWindow())
         setFixedSize(Size);
     else
         resize(Size);
@@ -40,6 +40,10 @@ void TForm::SetBorderStyle(TFormBorderStyle Value)
     if (Value == FBorderStyle)
         return;
     FBorderStyle = Value;
+    // The size is the user's to change only on a window; a form shown inside another widget,
+    // as Qt Designer shows the form it edits, stays resizable by whoever placed it.
+    if (!isWindow())
+        return;
     if (FixedSize()) {
         setFixedSize(size());
     } else {
@@ -96,7 +100,10 @@ void TForm::SetFontColor(TColor Value)
 
 void TForm::Realign()
 {
-    if (FAlignedSize.isValid() && FAlignedSize != size())
+    // Anchoring follows changes of the window's size. A form inside another widget, as Qt
+    // Designer shows the form it edits, is sized by whoever placed it, while it is being built
+    // too: anchored children would drift with every such resize.
+    if (isWindow() && FAlignedSize.isValid() && FAlignedSize != size())
         AnchorControls(this, FAlignedSize, size());
     FAlignedSize = size();
     AlignControls(this, rect());
@@ -124,7 +131,7 @@ bool TForm::event(QEvent *Event)
             Event->ignore();
         return true;
     }
-    if (Event->type() == QEvent::Show && !FShown) {
+    if (Event->type() == QEvent::Show && !FShown && isWindow()) {
         FShown = true;
         if (FPosition == poScreenCenter) {
             CenterOnScreen();
@@ -180,6 +187,10 @@ void TForm::keyPressEvent(QKeyEvent *Event)
 
 void TForm::UpdateWindowFlags()
 {
+    // A form placed inside another widget, as Qt Designer shows the form it edits, stays a
+    // child: window flags would make it a window of its own.
+    if (!isWindow())
+        return;
     const bool Tool = FBorderStyle == bsToolWindow;
     Qt::WindowFlags Flags =
         (Tool ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

@@ -82,7 +82,7 @@ public:
     void Release() { deleteLater(); }
 
     // Arranges the children over the client area: anchored ones follow the change of size
-    // since the last call, aligned ones fill their edges.
+    // since the last call (only while the form is a window), aligned ones fill their edges.
     void Realign();
 
     // Where the top-left corner of a window's frame goes so that the whole window, frame

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Align.h"
 #include "Colors.h"
 #include "OrvelClassicExport.h"
 
@@ -11,8 +12,10 @@
 //
 // FontHeight and FontColor give the label's own font size and colour in the framework's terms
 // (see Fonts.h); they survive later font changes, whether set on the label or inherited.
-class ORVEL_CLASSIC_EXPORT TLabel : public QLabel {
+class ORVEL_CLASSIC_EXPORT TLabel : public QLabel, public TArrangedControl {
     Q_OBJECT
+    Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(Controls::TAnchorSet Anchors READ Anchors WRITE SetAnchors)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Align.h"
 #include "Colors.h"
 #include "OrvelClassicExport.h"
 
@@ -7,8 +8,10 @@
 
 // A rectangle outlined in black and filled with its brush colour; system colours are resolved
 // when it paints.
-class ORVEL_CLASSIC_EXPORT TShape : public QWidget {
+class ORVEL_CLASSIC_EXPORT TShape : public QWidget, public TArrangedControl {
     Q_OBJECT
+    Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(Controls::TAnchorSet Anchors READ Anchors WRITE SetAnchors)
 
 public:
     explicit TShape(QWidget *AOwner = nullptr);

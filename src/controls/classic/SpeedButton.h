@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Align.h"
 #include "OrvelClassicExport.h"
 
 #include <QPixmap>
@@ -11,8 +12,10 @@
 // of the buttons of its parent that share that index: setting it down by code releases the
 // others and runs no handler; a click presses it and runs OnClick, also when it is already
 // down (the group never has all buttons up once one is down).
-class ORVEL_CLASSIC_EXPORT TSpeedButton : public QToolButton {
+class ORVEL_CLASSIC_EXPORT TSpeedButton : public QToolButton, public TArrangedControl {
     Q_OBJECT
+    Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(Controls::TAnchorSet Anchors READ Anchors WRITE SetAnchors)
     Q_PROPERTY(int GroupIndex READ GroupIndex WRITE SetGroupIndex)
     Q_PROPERTY(bool Flat READ Flat WRITE SetFlat)
     Q_PROPERTY(QPixmap Glyph READ Glyph WRITE SetGlyph)

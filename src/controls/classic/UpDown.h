@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Align.h"
 #include "Edit.h"
 #include "OrvelClassicExport.h"
 
@@ -15,8 +16,10 @@
 // within the range, and otherwise keeps the previous position, so the position is always in
 // range whatever was typed or pasted. A click on an arrow, or the Up and Down keys in the spin
 // buttons or the edit, step by one and stop at the ends.
-class ORVEL_CLASSIC_EXPORT TUpDown : public QWidget {
+class ORVEL_CLASSIC_EXPORT TUpDown : public QWidget, public TArrangedControl {
     Q_OBJECT
+    Q_PROPERTY(Controls::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(Controls::TAnchorSet Anchors READ Anchors WRITE SetAnchors)
     Q_PROPERTY(QString Associate READ Associate WRITE SetAssociate)
     Q_PROPERTY(int Min READ Min WRITE SetMin)
     Q_PROPERTY(int Max READ Max WRITE SetMax)

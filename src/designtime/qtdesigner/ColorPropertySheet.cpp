@@ -6,6 +6,7 @@
 #include <QDesignerFormWindowInterface>
 #include <QDesignerPropertyEditorInterface>
 #include <QExtensionManager>
+#include <QFont>
 #include <QHash>
 #include <QMetaProperty>
 #include <QSet>
@@ -49,11 +50,14 @@ public:
             if (Companion >= 0)
                 FColorOf.insert(Companion, Index);
         }
+        FFontIndex = indexOf(QStringLiteral("font"));
     }
 
     // A system colour shows as its current colour; what it is, is its companion's name.
     [[nodiscard]] QVariant property(int Index) const override
     {
+        if (Index == FFontIndex && FontHeightOwnsSize())
+            return FontWithoutSize(QDesignerPropertySheet::property(Index));
         if (!FCompanionOf.contains(Index))
             return QDesignerPropertySheet::property(Index);
         return Orvel::ToQColor(Stored(Index));
@@ -148,6 +152,22 @@ private:
         ShowInEditor(ColorIndex);
     }
 
+    // A control whose FontHeight is set has its font's size from it: the font it shows carries
+    // that size in pixels, which the form must not also save as a point size of -1.
+    [[nodiscard]] bool FontHeightOwnsSize() const
+    {
+        return object()->property("FontHeight").toInt() != 0;
+    }
+
+    [[nodiscard]] static QVariant FontWithoutSize(const QVariant &Value)
+    {
+        if (Value.metaType() != QMetaType::fromType<QFont>())
+            return Value;
+        QFont Font = Value.value<QFont>();
+        Font.setResolveMask(Font.resolveMask() & ~QFont::SizeResolved);
+        return Font;
+    }
+
     [[nodiscard]] TColor Stored(int ColorIndex) const
     {
         return object()->property(propertyName(ColorIndex).toLatin1().constData()).value<TColor>();
@@ -169,6 +189,7 @@ private:
 
     QHash<int, int> FCompanionOf; // colour property -> its companion, or -1
     QHash<int, int> FColorOf;     // companion -> its colour property
+    int FFontIndex = -1;
     struct TOwnColor {
         TColor Color;
         bool Changed;

@@ -1,5 +1,10 @@
 #include "Align.h"
+#include "Bevel.h"
+#include "GraphicControl.h"
 #include "Hints.h"
+#include "Label.h"
+
+#include <QMetaProperty>
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -90,6 +95,65 @@ TEST_F(AlignTest, AnchoredControlsKeepTheirDistanceToTheirEdges)
     EXPECT_EQ(Corner->geometry(), QRect(110, 70, 10, 10));
     EXPECT_EQ(Stretched->geometry(), QRect(10, 40, 110, 5));
 }
+
+class TPlainGraphic : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+
+protected:
+    void Paint() override {}
+};
+
+// Every kind of control takes Align and Anchors as forms give them: the classic controls and
+// the control base publish them, any other widget carries them as dynamic properties.
+using TMakeControl = QWidget *(*)(QWidget *Parent);
+
+class AlignCarrierTest : public ::testing::TestWithParam<TMakeControl> {
+protected:
+    QWidget Parent;
+};
+
+TEST_P(AlignCarrierTest, TakesTheValuesFormsGiveAndDropsUnknownOnes)
+{
+    QWidget *Control = GetParam()(&Parent);
+    EXPECT_EQ(Align(Control), alNone);
+    EXPECT_EQ(Anchors(Control), DefaultAnchors);
+    // As uic writes them: the enumeration for Align, a plain number for a set of anchors.
+    Control->setProperty(AlignProperty, QVariant::fromValue(Controls::alClient));
+    Control->setProperty(AnchorsProperty, akRight | akBottom);
+    EXPECT_EQ(Align(Control), alClient);
+    EXPECT_EQ(Anchors(Control), akRight | akBottom);
+    Control->setProperty(AlignProperty, 42);
+    Control->setProperty(AnchorsProperty, 0x70 | akTop);
+    EXPECT_EQ(Align(Control), alNone);
+    EXPECT_EQ(Anchors(Control), akTop);
+}
+
+TEST_P(AlignCarrierTest, PublishedAsEnumerationsOfTheControlsScope)
+{
+    QWidget *Control = GetParam()(&Parent);
+    const QMetaObject *Meta = Control->metaObject();
+    if (Meta == &QWidget::staticMetaObject)
+        GTEST_SKIP() << "a plain widget carries them as dynamic properties";
+    const QMetaProperty AlignMeta = Meta->property(Meta->indexOfProperty(AlignProperty));
+    const QMetaProperty AnchorsMeta = Meta->property(Meta->indexOfProperty(AnchorsProperty));
+    ASSERT_TRUE(AlignMeta.isEnumType() && AnchorsMeta.isEnumType());
+    EXPECT_STREQ(AlignMeta.enumerator().scope(), "Controls");
+    EXPECT_EQ(AlignMeta.enumerator().keyToValue("alClient"), alClient);
+    EXPECT_TRUE(AnchorsMeta.enumerator().isFlag());
+    EXPECT_EQ(AnchorsMeta.enumerator().keysToValue("akRight|akBottom"), akRight | akBottom);
+    // Saved as forms have always carried them, with stdset="0".
+    EXPECT_FALSE(AlignMeta.hasStdCppSet());
+    EXPECT_FALSE(AnchorsMeta.hasStdCppSet());
+}
+
+INSTANTIATE_TEST_SUITE_P(Carriers, AlignCarrierTest,
+                         ::testing::Values([](QWidget *P) -> QWidget * { return new QWidget(P); },
+                                           [](QWidget *P) -> QWidget * { return new TLabel(P); },
+                                           [](QWidget *P) -> QWidget * { return new TBevel(P); },
+                                           [](QWidget *P) -> QWidget * {
+                                               return new TPlainGraphic(P);
+                                           }));
 
 TEST(HintsTest, ShowHintIsTakenFromTheParentUntilSetOnTheControl)
 {

@@ -1,0 +1,314 @@
+// The project's own forms in Qt Designer's core with the project's plug-ins: every property they
+// set is one Designer reads, and saving a form unchanged keeps every widget and property.
+
+#include "Colors.h"
+#include "DesignerHost.h"
+#include "KestrovaMain.h"
+
+#include <QBuffer>
+#include <QDomDocument>
+#include <QFile>
+#include <QImage>
+#include <QMetaEnum>
+#include <QUiLoader>
+#include <QWidget>
+#include <QtDesigner/private/qdesigner_utils_p.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+QStringList CapturedMessages;
+
+void Capture(QtMsgType, const QMessageLogContext &, const QString &Message)
+{
+    CapturedMessages << Message;
+}
+
+// Collects what Qt reports while it lives.
+class TMessageCapture {
+public:
+    TMessageCapture() : FPrevious(qInstallMessageHandler(Capture)) { CapturedMessages.clear(); }
+    ~TMessageCapture() { qInstallMessageHandler(FPrevious); }
+    TMessageCapture(const TMessageCapture &) = delete;
+    TMessageCapture &operator=(const TMessageCapture &) = delete;
+
+    [[nodiscard]] QStringList Messages() const { return CapturedMessages; }
+
+private:
+    QtMessageHandler FPrevious;
+};
+
+QString ReadForm(const char *Path)
+{
+    QFile File(QStringLiteral(ORVEL_SOURCE_DIR "/") + QString::fromLatin1(Path));
+    EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Path;
+    return QString::fromUtf8(File.readAll());
+}
+
+// The properties of the framework's classes that hold a TColor.
+const QStringList ColorProperties{"Color", "Color1", "Color2", "FontColor"};
+
+// A property as the .ui text gives it: its stdset attribute and its value element, spaces
+// between elements ignored.
+QString PropertyText(const QDomElement &Property)
+{
+    QString Text = QStringLiteral("stdset=%1 ").arg(Property.attribute("stdset", "1"));
+    // A set is the same whatever order its members are written in, and Qt's alignments the
+    // same whichever of their synonyms (AlignLeading, AlignLeft) name them.
+    const QDomElement Set = Property.firstChildElement("set");
+    if (!Set.isNull()) {
+        QStringList Members = Set.text().split('|');
+        if (Members.first().startsWith("Qt::Align")) {
+            const QMetaEnum Alignment = QMetaEnum::fromType<Qt::Alignment>();
+            const QByteArray Keys = Set.text().remove("Qt::").toLatin1();
+            return Text + QStringLiteral("<alignment>%1</alignment>")
+                              .arg(Alignment.keysToValue(Keys.constData()));
+        }
+        Members.sort();
+        return Text + "<set>" + Members.join('|') + "</set>";
+    }
+    // A colour property holds a TColor, which a form gives as its number or as the colour.
+    const QDomElement Number = Property.firstChildElement("number");
+    if (!Number.isNull() && ColorProperties.contains(Property.attribute("name"))) {
+        const TColor Color = TColor(Number.text().toInt());
+        if (!Color.IsSystem()) {
+            const QColor Rgb = Orvel::ToQColor(Color);
+            return Text + QStringLiteral("<color><red>%1</red><green>%2</green><blue>%3</blue>"
+                                         "</color>")
+                              .arg(Rgb.red())
+                              .arg(Rgb.green())
+                              .arg(Rgb.blue());
+        }
+    }
+    QString Value;
+    QTextStream Stream(&Value);
+    Property.firstChildElement().save(Stream, -1);
+    return Text + Value.simplified().replace("> <", "><");
+}
+
+// Every widget of a form in document order, as "Class Name" with its properties.
+using TWidgetList = std::vector<std::pair<QString, std::map<QString, std::string>>>;
+
+void CollectWidgets(const QDomElement &Widget, TWidgetList &Into)
+{
+    std::map<QString, std::string> Properties;
+    for (QDomElement P = Widget.firstChildElement("property"); !P.isNull();
+         P = P.nextSiblingElement("property"))
+        Properties[P.attribute("name")] = PropertyText(P).toStdString();
+    Into.emplace_back(Widget.attribute("class") + ' ' + Widget.attribute("name"), Properties);
+    for (QDomElement Child = Widget.firstChildElement("widget"); !Child.isNull();
+         Child = Child.nextSiblingElement("widget"))
+        CollectWidgets(Child, Into);
+}
+
+TWidgetList Widgets(const QString &Ui)
+{
+    QDomDocument Document;
+    EXPECT_TRUE(Document.setContent(Ui));
+    TWidgetList Result;
+    CollectWidgets(Document.documentElement().firstChildElement("widget"), Result);
+    return Result;
+}
+
+// The sections besides the widgets that the program's code depends on, as text.
+QString Section(const QString &Ui, const char *Name)
+{
+    QDomDocument Document;
+    EXPECT_TRUE(Document.setContent(Ui));
+    QDomElement Element = Document.documentElement().firstChildElement(Name);
+    // Where Designer draws a connection's labels is no part of the program.
+    for (QDomElement Connection = Element.firstChildElement("connection"); !Connection.isNull();
+         Connection = Connection.nextSiblingElement("connection"))
+        Connection.removeChild(Connection.firstChildElement("hints"));
+    QString Text;
+    QTextStream Stream(&Text);
+    Element.save(Stream, -1);
+    return Text.simplified().replace("> <", "><");
+}
+
+// The form as QUiLoader builds it with the project's plug-ins, painted.
+QImage Painted(const QString &Ui)
+{
+    QByteArray Bytes = Ui.toUtf8();
+    QBuffer Buffer(&Bytes);
+    QUiLoader Loader;
+    Loader.clearPluginPaths();
+    Loader.addPluginPath(QStringLiteral(TARVIK_PLUGIN_ROOT "/designer"));
+    const std::unique_ptr<QWidget> Form(Loader.load(&Buffer));
+    if (Form == nullptr)
+        return {};
+    Form->show();
+    return Form->grab().toImage();
+}
+
+struct TProjectForm {
+    const char *Path;
+    int WidgetCount;
+};
+
+class ProjectFormsTest : public DesignerHostSuite,
+                         public ::testing::WithParamInterface<TProjectForm> {
+protected:
+    // Opens the form as Designer opens a file, and gives the text Save would write.
+    QString OpenAndSave(const QString &Ui, QStringList *Messages = nullptr)
+    {
+        QDesignerFormWindowInterface *Form = Host->NewForm();
+        Form->setFileName(QStringLiteral(ORVEL_SOURCE_DIR "/") + GetParam().Path);
+        {
+            TMessageCapture Capture;
+            Form->setContents(Ui);
+            if (Messages != nullptr)
+                *Messages = Capture.Messages();
+        }
+        const QString Saved = Form->contents();
+        Host->Close(Form);
+        return Saved;
+    }
+};
+
+TEST_P(ProjectFormsTest, OpensWithEveryPropertyRead)
+{
+    QStringList Messages;
+    OpenAndSave(ReadForm(GetParam().Path), &Messages);
+    for (const QString &Message : Messages)
+        EXPECT_FALSE(Message.contains("invalid index") || Message.contains("could not be read") ||
+                     Message.contains("not supported") || Message.contains("promoted"))
+            << Message.toStdString();
+}
+
+// The form is edited inside Designer's form area: whatever its border style, it stays a child
+// there, the form's own class, which the user can resize.
+TEST_P(ProjectFormsTest, FormStaysAResizableChildOfTheFormArea)
+{
+    QDesignerFormWindowInterface *Form = Host->NewForm();
+    Form->setFileName(QStringLiteral(ORVEL_SOURCE_DIR "/") + GetParam().Path);
+    Form->setContents(ReadForm(GetParam().Path));
+    QWidget *Main = Form->mainContainer();
+    ASSERT_NE(Main, nullptr);
+    EXPECT_STREQ(Main->metaObject()->className(), "TForm");
+    EXPECT_FALSE(Main->isWindow());
+    EXPECT_EQ(Main->minimumSize(), QSize(0, 0));
+    EXPECT_EQ(Main->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    Host->Close(Form);
+}
+
+// Every enumeration and set a form gives, those the control base, the classic controls and the
+// form publish among them, is in Designer's property sheet as the enumeration it is, with the
+// form's value, marked as set.
+TEST_P(ProjectFormsTest, EnumerationsReadAsTheirEnumerations)
+{
+    const QString Ui = ReadForm(GetParam().Path);
+    QDesignerFormWindowInterface *Form = Host->NewForm();
+    Form->setFileName(QStringLiteral(ORVEL_SOURCE_DIR "/") + GetParam().Path);
+    Form->setContents(Ui);
+    QWidget *Main = Form->mainContainer();
+    QDomDocument Document;
+    ASSERT_TRUE(Document.setContent(Ui));
+    int Checked = 0;
+    const QDomNodeList Widgets = Document.elementsByTagName("widget");
+    for (int W = 0; W < Widgets.size(); ++W) {
+        const QString Name = Widgets.at(W).toElement().attribute("name");
+        QWidget *Widget = Main->objectName() == Name ? Main : Main->findChild<QWidget *>(Name);
+        ASSERT_NE(Widget, nullptr) << Name.toStdString();
+        QDesignerPropertySheetExtension *Sheet = Host->Sheet(Widget);
+        for (QDomElement P = Widgets.at(W).firstChildElement("property"); !P.isNull();
+             P = P.nextSiblingElement("property")) {
+            const QDomElement Enum = P.firstChildElement("enum");
+            const QDomElement Set = P.firstChildElement("set");
+            if (Enum.isNull() && Set.isNull())
+                continue;
+            const std::string Where = (Name + '.' + P.attribute("name")).toStdString();
+            const int Index = Sheet->indexOf(P.attribute("name"));
+            ASSERT_GE(Index, 0) << Where;
+            EXPECT_TRUE(Sheet->isVisible(Index)) << Where;
+            EXPECT_TRUE(Sheet->isChanged(Index)) << Where;
+            const QVariant Value = Sheet->property(Index);
+            bool Parsed = false;
+            if (!Enum.isNull()) {
+                ASSERT_TRUE(Value.canConvert<qdesigner_internal::PropertySheetEnumValue>())
+                    << Where;
+                const auto Read = Value.value<qdesigner_internal::PropertySheetEnumValue>();
+                EXPECT_EQ(Read.value, Read.metaEnum.parseEnum(Enum.text(), &Parsed)) << Where;
+            } else {
+                ASSERT_TRUE(Value.canConvert<qdesigner_internal::PropertySheetFlagValue>())
+                    << Where;
+                const auto Read = Value.value<qdesigner_internal::PropertySheetFlagValue>();
+                EXPECT_EQ(Read.value, Read.metaFlags.parseFlags(Set.text(), &Parsed)) << Where;
+            }
+            EXPECT_TRUE(Parsed) << Where;
+            ++Checked;
+        }
+    }
+    EXPECT_GT(Checked, 0);
+    Host->Close(Form);
+}
+
+TEST_P(ProjectFormsTest, SavedUnchangedKeepsEveryWidgetAndProperty)
+{
+    const QString Original = ReadForm(GetParam().Path);
+    const QString Saved = OpenAndSave(Original);
+    const TWidgetList Before = Widgets(Original);
+    const TWidgetList After = Widgets(Saved);
+    EXPECT_EQ(static_cast<int>(Before.size()), GetParam().WidgetCount);
+    ASSERT_EQ(After.size(), Before.size());
+    for (std::size_t I = 0; I < Before.size(); ++I) {
+        ASSERT_EQ(After[I].first, Before[I].first);
+        auto Was = Before[I].second;
+        auto Now = After[I].second;
+        // A label that sizes itself to its caption has the size its font gives it wherever it
+        // is shown; the size a form was saved with is of no account.
+        if (Was.count("AutoSize") == 1 && Was.at("AutoSize").find("true") != std::string::npos)
+            for (auto *Properties : {&Was, &Now}) {
+                std::string &Geometry = (*Properties)["geometry"];
+                Geometry = Geometry.substr(0, Geometry.find("<width>"));
+            }
+        for (const auto &[Name, Value] : Was) {
+            const auto Kept = Now.find(Name);
+            if (Kept == Now.end())
+                ADD_FAILURE() << Before[I].first.toStdString() << " lost " << Name.toStdString();
+            else
+                EXPECT_EQ(Kept->second, Value)
+                    << Before[I].first.toStdString() << '.' << Name.toStdString();
+        }
+        for (const auto &[Name, Value] : Now)
+            EXPECT_TRUE(Was.count(Name) == 1) << Before[I].first.toStdString() << " gained "
+                                              << Name.toStdString() << ' ' << Value;
+    }
+    for (const char *Name : {"class", "connections", "slots"})
+        EXPECT_EQ(Section(Saved, Name).toStdString(), Section(Original, Name).toStdString())
+            << Name;
+}
+
+TEST_P(ProjectFormsTest, SavedUnchangedPaintsTheSameWindow)
+{
+    const QString Original = ReadForm(GetParam().Path);
+    const QImage Before = Painted(Original);
+    const QImage After = Painted(OpenAndSave(Original));
+    ASSERT_FALSE(Before.isNull());
+    ASSERT_EQ(After.size(), Before.size());
+    EXPECT_TRUE(After == Before);
+
+    // And the demonstration program's window, as its compiled form builds it, is that window.
+    if (QString::fromLatin1(GetParam().Path).endsWith("KestrovaMain.ui")) {
+        TMainForm Program;
+        Program.show();
+        // The program clears the form's own background in its create handler, which a form built
+        // at run time does not bind: the images differ in format, not in pixels.
+        const QImage Compiled = Program.grab().toImage();
+        EXPECT_TRUE(Compiled.convertToFormat(QImage::Format_ARGB32) ==
+                    After.convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ProjectFormsTest,
+                         ::testing::Values(TProjectForm{"src/demo/KestrovaMain.ui", 47},
+                                           TProjectForm{"src/design/GradDesign.ui", 57},
+                                           TProjectForm{"src/design/GradAbout.ui", 5}),
+                         [](const auto &Info) {
+                             const QString Path = QString::fromLatin1(Info.param.Path);
+                             return Path.section('/', -1).section('.', 0, 0).toStdString();
+                         });
+
+} // namespace
