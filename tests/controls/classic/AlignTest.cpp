@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -106,16 +107,24 @@ protected:
 
 // Every kind of control takes Align and Anchors as forms give them: the classic controls and
 // the control base publish them, any other widget carries them as dynamic properties.
-using TMakeControl = QWidget *(*)(QWidget *Parent);
+struct TCarrier {
+    const char *Name; // the test's name: ctest finds each case by it
+    QWidget *(*Make)(QWidget *Parent);
+};
 
-class AlignCarrierTest : public ::testing::TestWithParam<TMakeControl> {
+void PrintTo(const TCarrier &Carrier, std::ostream *Os)
+{
+    *Os << Carrier.Name;
+}
+
+class AlignCarrierTest : public ::testing::TestWithParam<TCarrier> {
 protected:
     QWidget Parent;
 };
 
 TEST_P(AlignCarrierTest, TakesTheValuesFormsGiveAndDropsUnknownOnes)
 {
-    QWidget *Control = GetParam()(&Parent);
+    QWidget *Control = GetParam().Make(&Parent);
     EXPECT_EQ(Align(Control), alNone);
     EXPECT_EQ(Anchors(Control), DefaultAnchors);
     // As uic writes them: the enumeration for Align, a plain number for a set of anchors.
@@ -131,7 +140,7 @@ TEST_P(AlignCarrierTest, TakesTheValuesFormsGiveAndDropsUnknownOnes)
 
 TEST_P(AlignCarrierTest, PublishedAsEnumerationsOfTheControlsScope)
 {
-    QWidget *Control = GetParam()(&Parent);
+    QWidget *Control = GetParam().Make(&Parent);
     const QMetaObject *Meta = Control->metaObject();
     if (Meta == &QWidget::staticMetaObject)
         GTEST_SKIP() << "a plain widget carries them as dynamic properties";
@@ -147,13 +156,14 @@ TEST_P(AlignCarrierTest, PublishedAsEnumerationsOfTheControlsScope)
     EXPECT_FALSE(AnchorsMeta.hasStdCppSet());
 }
 
-INSTANTIATE_TEST_SUITE_P(Carriers, AlignCarrierTest,
-                         ::testing::Values([](QWidget *P) -> QWidget * { return new QWidget(P); },
-                                           [](QWidget *P) -> QWidget * { return new TLabel(P); },
-                                           [](QWidget *P) -> QWidget * { return new TBevel(P); },
-                                           [](QWidget *P) -> QWidget * {
-                                               return new TPlainGraphic(P);
-                                           }));
+INSTANTIATE_TEST_SUITE_P(
+    Carriers, AlignCarrierTest,
+    ::testing::Values(TCarrier{"Widget", [](QWidget *P) -> QWidget * { return new QWidget(P); }},
+                      TCarrier{"Label", [](QWidget *P) -> QWidget * { return new TLabel(P); }},
+                      TCarrier{"Bevel", [](QWidget *P) -> QWidget * { return new TBevel(P); }},
+                      TCarrier{"GraphicControl",
+                               [](QWidget *P) -> QWidget * { return new TPlainGraphic(P); }}),
+    [](const ::testing::TestParamInfo<TCarrier> &Info) { return std::string(Info.param.Name); });
 
 TEST(HintsTest, ShowHintIsTakenFromTheParentUntilSetOnTheControl)
 {
