@@ -60,6 +60,11 @@ public:
     void Polygon(std::span<const TPoint> Points) override;
 
 private:
+    // The pen and the brush as TCanvas gives them, read where they live without a call: every
+    // figure asks for them several times.
+    [[nodiscard]] const TPenState &Pen() const noexcept { return CanvasState.Pen; }
+    [[nodiscard]] const TBrushState &Brush() const noexcept { return CanvasState.Brush; }
+
     void RoundFigure(TRect Box, std::int64_t CornerWidth, std::int64_t CornerHeight);
     void PolygonOutline(std::span<const TPoint> Points);
     [[nodiscard]] bool PenVisible() const noexcept;
