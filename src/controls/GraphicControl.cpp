@@ -3,6 +3,8 @@
 #include "QtCanvas.h"
 #include "SolidRows.h"
 #include "raster/DeviceMap.h"
+#include "raster/SpanFill.h"
+#include "raster/SpanWriter.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -50,6 +52,29 @@ TCanvas &IdleCanvas()
 {
     static TIdleCanvas Idle;
     return Idle;
+}
+
+// The image whose pixels Painter writes, when every device pixel of Device is among the ones it
+// may write; nullptr otherwise.
+QImage *WholeTarget(QPainter &Painter, const QRect &Device)
+{
+    QRect Allowed;
+    QImage *Target = DirectImage(Painter, Allowed);
+    return Target != nullptr && Allowed.contains(Device) ? Target : nullptr;
+}
+
+// Copies the device pixels Device of Target, where an opaque picture has just been painted, into
+// Picture, of Device's size. Every pixel of it is opaque, so its bits are those of an RGB32 image
+// whichever 32-bit format the target has.
+void TakePicture(const QImage &Target, const QRect &Device, QImage &Picture)
+{
+    if (Picture.size() != Device.size() || Picture.format() != QImage::Format_RGB32)
+        Picture = QImage(Device.size(), QImage::Format_RGB32);
+    for (int Y = 0; Y < Device.height(); ++Y) {
+        const auto *From = reinterpret_cast<const QRgb *>(Target.constScanLine(Device.top() + Y));
+        CopyPixels(reinterpret_cast<QRgb *>(Picture.scanLine(Y)), From + Device.left(),
+                   Device.width());
+    }
 }
 
 } // namespace
@@ -165,6 +190,23 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
         TQtCanvas Target(Painter, Event->rect());
         PaintTo(Target);
         d->FShownUnkept = true;
+        return;
+    }
+    QImage *Whole = nullptr;
+    if (Fresh && (d->FControlStyle & csOpaque) != 0 && Event->rect().contains(rect()) &&
+        (Whole = Orvel::Internal::WholeTarget(Painter, Device)) != nullptr) {
+        // An opaque picture shown once is painted straight onto the target again, every pixel
+        // of it, and taken from there: a paint and a copy, where painting the picture and
+        // copying it out would take the memory of two images through the paint.
+        {
+            TQtCanvas Target(Painter, Event->rect());
+            PaintTo(Target);
+        }
+        Orvel::Internal::TakePicture(*Whole, Device, d->FCache);
+        d->FCacheRatio = Map->Scale();
+        d->FCacheRows->Clear();
+        d->FCacheRowsPending = false;
+        d->FCacheStale = false;
         return;
     }
     if (Fresh) {
