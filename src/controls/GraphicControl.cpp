@@ -234,18 +234,28 @@ void TGraphicControl::RenderCache(QSize DeviceSize, qreal Ratio)
     const bool Opaque = (d->FControlStyle & csOpaque) != 0;
     const QImage::Format Format =
         Opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    bool Clear = false;
     if (d->FCache.size() != DeviceSize || d->FCache.format() != Format) {
         d->FCache = QImage(DeviceSize, Format);
         // Fresh memory is cleared once, so that no pixel of an earlier allocation ever shows.
         d->FCache.fill(Qt::transparent);
-    } else if (!Opaque) {
+    } else {
         // What the control leaves unpainted shows what lies behind it.
-        d->FCache.fill(Qt::transparent);
+        Clear = !Opaque;
     }
     d->FCacheRatio = Ratio;
     QPainter Painter(&d->FCache);
     Painter.scale(Ratio, Ratio);
+    // Cleared as the figure under all others where the canvas writes the rows itself: then
+    // each pixel is written once, transparent only where nothing covers it, instead of twice.
+    const std::optional<TDeviceMap> Map = TDeviceMap::Of(Painter.deviceTransform());
+    const bool ClearAsFigure = Clear && Map && Map->Rect(rect()) == d->FCache.rect() &&
+                               TQtCanvas::WritesImageRows(Painter);
+    if (Clear && !ClearAsFigure)
+        d->FCache.fill(Qt::transparent);
     TQtCanvas Target(Painter, rect());
+    if (ClearAsFigure)
+        Target.ClearBox({0, 0, width(), height()});
     PaintTo(Target);
     // An opaque picture is copied as it is; the runs are only for one with transparent parts.
     d->FCacheRows->Clear();

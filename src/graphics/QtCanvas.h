@@ -45,6 +45,11 @@ public:
     // Puts down every figure held back.
     void Flush();
 
+    // Makes the pixels of Box transparent, under the figures painted after it. Only for a canvas
+    // over a painter whose pixels it writes into image rows itself (WritesImageRows): a painter's
+    // fill would blend the pixel instead.
+    void ClearBox(const TRect &Box);
+
     // Whether a canvas over Painter puts the figures straight into the rows of an image (the
     // first of the two ways above): then painting them costs little more than writing their
     // pixels once. Asked without making a canvas.
