@@ -80,6 +80,15 @@ void TakePicture(const QImage &Target, const QRect &Device, QImage &Picture)
 } // namespace
 } // namespace Orvel::Internal
 
+void TGraphicControlPrivate::PictureKept(qreal Ratio, bool Transparent)
+{
+    FCacheRatio = Ratio;
+    // An opaque picture is copied as it is; the runs are only for one with transparent parts.
+    FCacheRows->Clear();
+    FCacheRowsPending = Transparent;
+    FCacheStale = false;
+}
+
 using Orvel::Internal::MaxCachedPixels;
 using Orvel::Internal::TCanvasScope;
 
@@ -203,10 +212,7 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
             PaintTo(Target);
         }
         Orvel::Internal::TakePicture(*Whole, Device, d->FCache);
-        d->FCacheRatio = Map->Scale();
-        d->FCacheRows->Clear();
-        d->FCacheRowsPending = false;
-        d->FCacheStale = false;
+        d->PictureKept(Map->Scale(), false);
         return;
     }
     if (Fresh) {
@@ -243,7 +249,6 @@ void TGraphicControl::RenderCache(QSize DeviceSize, qreal Ratio)
         // What the control leaves unpainted shows what lies behind it.
         Clear = !Opaque;
     }
-    d->FCacheRatio = Ratio;
     QPainter Painter(&d->FCache);
     Painter.scale(Ratio, Ratio);
     // Cleared as the figure under all others where the canvas writes the rows itself: then
@@ -257,10 +262,7 @@ void TGraphicControl::RenderCache(QSize DeviceSize, qreal Ratio)
     if (ClearAsFigure)
         Target.ClearBox({0, 0, width(), height()});
     PaintTo(Target);
-    // An opaque picture is copied as it is; the runs are only for one with transparent parts.
-    d->FCacheRows->Clear();
-    d->FCacheRowsPending = !Opaque;
-    d->FCacheStale = false;
+    d->PictureKept(Ratio, !Opaque);
 }
 
 bool TGraphicControl::event(QEvent *Event)
