@@ -3,6 +3,8 @@
 #include "QtCanvas.h"
 #include "SolidRows.h"
 #include "raster/DeviceMap.h"
+#include "raster/SpanFill.h"
+#include "raster/SpanWriter.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -52,8 +54,40 @@ TCanvas &IdleCanvas()
     return Idle;
 }
 
+// The image whose pixels Painter writes, when every device pixel of Device is among the ones it
+// may write; nullptr otherwise.
+QImage *WholeTarget(QPainter &Painter, const QRect &Device)
+{
+    QRect Allowed;
+    QImage *Target = DirectImage(Painter, Allowed);
+    return Target != nullptr && Allowed.contains(Device) ? Target : nullptr;
+}
+
+// Copies the device pixels Device of Target, where an opaque picture has just been painted, into
+// Picture, of Device's size. Every pixel of it is opaque, so its bits are those of an RGB32 image
+// whichever 32-bit format the target has.
+void TakePicture(const QImage &Target, const QRect &Device, QImage &Picture)
+{
+    if (Picture.size() != Device.size() || Picture.format() != QImage::Format_RGB32)
+        Picture = QImage(Device.size(), QImage::Format_RGB32);
+    for (int Y = 0; Y < Device.height(); ++Y) {
+        const auto *From = reinterpret_cast<const QRgb *>(Target.constScanLine(Device.top() + Y));
+        CopyPixels(reinterpret_cast<QRgb *>(Picture.scanLine(Y)), From + Device.left(),
+                   Device.width());
+    }
+}
+
 } // namespace
 } // namespace Orvel::Internal
+
+void TGraphicControlPrivate::PictureKept(qreal Ratio, bool Transparent)
+{
+    FCacheRatio = Ratio;
+    // An opaque picture is copied as it is; the runs are only for one with transparent parts.
+    FCacheRows->Clear();
+    FCacheRowsPending = Transparent;
+    FCacheStale = false;
+}
 
 using Orvel::Internal::MaxCachedPixels;
 using Orvel::Internal::TCanvasScope;
@@ -187,6 +221,20 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
         d->FShownUnkept = true;
         return;
     }
+    QImage *Whole = nullptr;
+    if (Fresh && (d->FControlStyle & csOpaque) != 0 && Event->rect().contains(rect()) &&
+        (Whole = Orvel::Internal::WholeTarget(Painter, Device)) != nullptr) {
+        // An opaque picture shown once is painted straight onto the target again, every pixel
+        // of it, and taken from there: a paint and a copy, where painting the picture and
+        // copying it out would take the memory of two images through the paint.
+        {
+            TQtCanvas Target(Painter, Event->rect());
+            PaintTo(Target);
+        }
+        Orvel::Internal::TakePicture(*Whole, Device, d->FCache);
+        d->PictureKept(Map->Scale(), false);
+        return;
+    }
     if (Fresh) {
         RenderCache(Device.size(), Map->Scale());
     } else if (d->FCacheRowsPending) {
@@ -212,23 +260,29 @@ void TGraphicControl::RenderCache(QSize DeviceSize, qreal Ratio)
     const bool Opaque = (d->FControlStyle & csOpaque) != 0;
     const QImage::Format Format =
         Opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    bool Clear = false;
     if (d->FCache.size() != DeviceSize || d->FCache.format() != Format) {
         d->FCache = QImage(DeviceSize, Format);
         // Fresh memory is cleared once, so that no pixel of an earlier allocation ever shows.
         d->FCache.fill(Qt::transparent);
-    } else if (!Opaque) {
+    } else {
         // What the control leaves unpainted shows what lies behind it.
-        d->FCache.fill(Qt::transparent);
+        Clear = !Opaque;
     }
-    d->FCacheRatio = Ratio;
     QPainter Painter(&d->FCache);
     Painter.scale(Ratio, Ratio);
+    // Cleared as the figure under all others where the canvas writes the rows itself: then
+    // each pixel is written once, transparent only where nothing covers it, instead of twice.
+    const std::optional<TDeviceMap> Map = TDeviceMap::Of(Painter.deviceTransform());
+    const bool ClearAsFigure = Clear && Map && Map->Rect(rect()) == d->FCache.rect() &&
+                               TQtCanvas::WritesImageRows(Painter);
+    if (Clear && !ClearAsFigure)
+        d->FCache.fill(Qt::transparent);
     TQtCanvas Target(Painter, rect());
+    if (ClearAsFigure)
+        Target.ClearBox({0, 0, width(), height()});
     PaintTo(Target);
-    // An opaque picture is copied as it is; the runs are only for one with transparent parts.
-    d->FCacheRows->Clear();
-    d->FCacheRowsPending = !Opaque;
-    d->FCacheStale = false;
+    d->PictureKept(Ratio, !Opaque);
 }
 
 bool TGraphicControl::event(QEvent *Event)

@@ -33,6 +33,10 @@ struct TGraphicControlPrivate {
     // pixels: it then goes onto the target as copies of those runs. Empty otherwise.
     std::unique_ptr<Orvel::Internal::TSolidRows> FCacheRows;
     bool FCacheRowsPending = false; // the runs are to be found at the next repaint
+
+    // FCache now holds the picture, of this ratio; with transparent parts, its runs are to be
+    // found.
+    void PictureKept(qreal Ratio, bool Transparent);
 };
 
 namespace Orvel::Internal {

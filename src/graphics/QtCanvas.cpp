@@ -24,6 +24,11 @@ void TQtCanvas::Flush()
     FWriter->Flush();
 }
 
+void TQtCanvas::ClearBox(const TRect &Box)
+{
+    FWriter->FillBox(Box.Left, Box.Top, Box.Right, Box.Bottom, TInk{});
+}
+
 bool TQtCanvas::WritesImageRows(QPainter &Painter)
 {
     return Orvel::Internal::WritesImageRows(Painter);

@@ -45,6 +45,11 @@ public:
     // Puts down every figure held back.
     void Flush();
 
+    // Makes the pixels of Box transparent, under the figures painted after it. Only for a canvas
+    // over a painter whose pixels it writes into image rows itself (WritesImageRows): a painter's
+    // fill would blend the pixel instead.
+    void ClearBox(const TRect &Box);
+
     // Whether a canvas over Painter puts the figures straight into the rows of an image (the
     // first of the two ways above): then painting them costs little more than writing their
     // pixels once. Asked without making a canvas.
@@ -60,6 +65,11 @@ public:
     void Polygon(std::span<const TPoint> Points) override;
 
 private:
+    // The pen and the brush as TCanvas gives them, read where they live without a call: every
+    // figure asks for them several times.
+    [[nodiscard]] const TPenState &Pen() const noexcept { return CanvasState.Pen; }
+    [[nodiscard]] const TBrushState &Brush() const noexcept { return CanvasState.Brush; }
+
     void RoundFigure(TRect Box, std::int64_t CornerWidth, std::int64_t CornerHeight);
     void PolygonOutline(std::span<const TPoint> Points);
     [[nodiscard]] bool PenVisible() const noexcept;

@@ -219,3 +219,34 @@ INSTANTIATE_TEST_SUITE_P(Places, RepaintPlacesTest, ::testing::ValuesIn(PlaceCas
                                     std::to_string(C.Place.y()) + "_Ratio" +
                                     std::to_string(static_cast<int>(C.Ratio * 100));
                          });
+
+namespace {
+
+class RepaintShapeChangeTest : public ::testing::TestWithParam<qreal> {};
+
+} // namespace
+
+// A picture kept again in the image of an earlier one that covered more: the earlier picture's
+// pixels that the new one leaves unpainted show the backdrop at the repaint that keeps it and
+// at every copy after, as a control that never showed the earlier picture shows it.
+TEST_P(RepaintShapeChangeTest, ThePictureKeptAgainShowsNothingOfTheOneBefore)
+{
+    const qreal Ratio = GetParam();
+    const QRect Bounds(3, 5, 90, 53);
+    TScene Scene(Plain(gsRoundRect, gtRadial, 0, 255), Bounds);
+    for (int Repaint = 0; Repaint < 3; ++Repaint)
+        Scene.At(Ratio);
+    ASSERT_TRUE(HasCachedImage(*Scene.Grad));
+
+    Scene.Grad->SetShape(gsCircle);
+    TScene Fresh(Plain(gsCircle, gtRadial, 0, 255), Bounds);
+    const QImage Expected = Fresh.At(Ratio);
+    EXPECT_EQ(DifferentPixels(Scene.At(Ratio), Expected), 0) << "direct";
+    EXPECT_EQ(DifferentPixels(Scene.At(Ratio), Expected), 0) << "kept";
+    EXPECT_EQ(DifferentPixels(Scene.At(Ratio), Expected), 0) << "copied";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, RepaintShapeChangeTest, ::testing::Values(1.0, 1.5, 2.0),
+                         [](const auto &Info) {
+                             return "Ratio" + std::to_string(static_cast<int>(Info.param * 100));
+                         });
