@@ -10,8 +10,9 @@ TAboutForm::TAboutForm(QWidget *AOwner) : TForm(AOwner), FUi(std::make_unique<Ui
 {
     InitDesignResources();
     FUi->setupUi(this);
-    // The captions are a pixel smaller than 10 pt at 96 pixels per inch so that the product
-    // name fits its label with the fonts of every platform.
+    // The captions are 12 pixels whatever the screen's resolution, so that the product name
+    // fits its label with the fonts of every platform; the form file gives them 9 pt, the same
+    // at 96 pixels per inch, so that Designer draws them as the program does.
     ApplyFontHeight(FUi->NameLabel, -12);
     ApplyFontHeight(FUi->CopyrightLabel, -12);
 }

@@ -9,6 +9,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMetaEnum>
 #include <QUiLoader>
 #include <QWidget>
@@ -191,6 +192,23 @@ TEST_P(ProjectFormsTest, FormStaysAResizableChildOfTheFormArea)
     EXPECT_FALSE(Main->isWindow());
     EXPECT_EQ(Main->minimumSize(), QSize(0, 0));
     EXPECT_EQ(Main->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    Host->Close(Form);
+}
+
+// Designer draws a label with the font its form gives it; a caption wider than its label is cut
+// off there even where the program sets a smaller font in code.
+TEST_P(ProjectFormsTest, EveryCaptionFitsItsLabelAsDesignerDrawsIt)
+{
+    QDesignerFormWindowInterface *Form = Host->NewForm();
+    Form->setFileName(QStringLiteral(ORVEL_SOURCE_DIR "/") + GetParam().Path);
+    Form->setContents(ReadForm(GetParam().Path));
+    ASSERT_NE(Form->mainContainer(), nullptr);
+    for (const QLabel *Label : Form->mainContainer()->findChildren<QLabel *>()) {
+        if (Label->text().isEmpty() || Label->wordWrap())
+            continue;
+        EXPECT_LE(Label->sizeHint().width(), Label->width())
+            << Label->objectName().toStdString() << ": " << Label->text().toStdString();
+    }
     Host->Close(Form);
 }
 
