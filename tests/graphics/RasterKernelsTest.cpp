@@ -175,7 +175,44 @@ TRect NearBox(std::mt19937 &Random)
     return {Left, Top, Left + Between(4, 110), Top + Between(4, 80)};
 }
 
+// Bands side by side, as a slanted gradient gives them: parallelograms each on an edge of the
+// one before, of any width and at any slant, across the box or down it.
+TFigureList SlantedBands(std::mt19937 &Random)
+{
+    const auto Between = [&](int Low, int High) {
+        return std::uniform_int_distribution(Low, High)(Random);
+    };
+    const TRect Box = NearBox(Random);
+    const bool Down = Between(0, 1) == 1;
+    const int Length = Down ? Box.Right - Box.Left : Box.Bottom - Box.Top;
+    const int Slant = Between(-3 * Length, 3 * Length);
+    const int End = (Down ? Box.Bottom : Box.Right) + Between(0, 20);
+    TFigureList Figures;
+    for (int At = (Down ? Box.Top : Box.Left) - Between(0, 20); At < End;) {
+        const int Next = At + Between(1, 20);
+        TPlainFigure F;
+        F.Kind = TPlainFigure::Polygon;
+        F.Pixel = 0xFF000000u | static_cast<QRgb>(Random() & 0xFFFFFFu);
+        if (Down)
+            F.Points = {{Box.Left, At},
+                        {Box.Right, At + Slant},
+                        {Box.Right, Next + Slant},
+                        {Box.Left, Next}};
+        else
+            F.Points = {{At, Box.Top},
+                        {Next, Box.Top},
+                        {Next + Slant, Box.Bottom},
+                        {At + Slant, Box.Bottom}};
+        Figures.push_back(std::move(F));
+        At = Next;
+    }
+    return Figures;
+}
+
 const TFigureClass FigureClasses[] = {
+    // Held polygons, a block of rows at a time.
+    {"slanted bands inside the clip", SlantedBands, QRect(-40, -40, 200, 170)},
+    {"slanted bands cut by the clip", SlantedBands, QRect(5, 4, 70, 47)},
     // The nested path: a lane's worth of figures and a few over, inside the clip and cut by it.
     {"nested rounds inside the clip",
      [](std::mt19937 &R) {

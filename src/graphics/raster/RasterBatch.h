@@ -87,6 +87,9 @@ private:
     struct THeldPolygon;
     struct TPolygonStore;
     void PutDownPolygons();
+    void PutDownPolygonsPlain();
+    void PutDownPolygonsAvx2();
+    void PutDownHeldPolygons();
     template <bool Cut>
     void PaintPolygonRows(THeldPolygon &Polygon, std::int32_t Top, std::int32_t Bottom) const;
 
