@@ -3,6 +3,7 @@
 #include "QtCanvas.h"
 #include "SolidRows.h"
 #include "raster/DeviceMap.h"
+#include "raster/PaintedRows.h"
 #include "raster/SpanFill.h"
 #include "raster/SpanWriter.h"
 
@@ -12,6 +13,7 @@
 #include <utility>
 
 using Orvel::Internal::TDeviceMap;
+using Orvel::Internal::TPaintedRows;
 using Orvel::Internal::TQtCanvas;
 using Orvel::Internal::TSolidRows;
 
@@ -74,6 +76,30 @@ void TakePicture(const QImage &Target, const QRect &Device, QImage &Picture)
         const auto *From = reinterpret_cast<const QRgb *>(Target.constScanLine(Device.top() + Y));
         CopyPixels(reinterpret_cast<QRgb *>(Picture.scanLine(Y)), From + Device.left(),
                    Device.width());
+    }
+}
+
+// Copies what a paint wrote into Target (Painted, not lost) into Picture, of the painted area's
+// size, transparent wherever the paint wrote nothing: the picture that painting into a cleared
+// image would have given, since every pixel the paint wrote is opaque.
+void TakePainted(const QImage &Target, const TPaintedRows &Painted, QImage &Picture)
+{
+    const QRect &Device = Painted.Area();
+    if (Picture.size() != Device.size() || Picture.format() != QImage::Format_ARGB32_Premultiplied)
+        Picture = QImage(Device.size(), QImage::Format_ARGB32_Premultiplied);
+    const int Width = Device.width();
+    const auto Runs = Painted.Runs();
+    for (int Y = 0; Y < Device.height(); ++Y) {
+        auto *Row = reinterpret_cast<QRgb *>(Picture.scanLine(Y));
+        const TSpan Run = Runs[static_cast<std::size_t>(Y)];
+        if (Run.IsEmpty()) {
+            FillPixels(Row, Width, 0);
+            continue;
+        }
+        const auto *From = reinterpret_cast<const QRgb *>(Target.constScanLine(Device.top() + Y));
+        FillPixels(Row, Run.Left, 0);
+        CopyPixels(Row + Run.Left, From + Device.left() + Run.Left, Run.Right - Run.Left);
+        FillPixels(Row + Run.Right, Width - Run.Right, 0);
     }
 }
 
@@ -233,6 +259,27 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
         }
         Orvel::Internal::TakePicture(*Whole, Device, d->FCache);
         d->PictureKept(Map->Scale(), false);
+        return;
+    }
+    if (Fresh && Event->rect().contains(rect()) &&
+        (Whole = Orvel::Internal::WholeTarget(Painter, Device)) != nullptr) {
+        // The same with transparent parts, when the canvas can tell which pixels it wrote: the
+        // picture is what it wrote, taken from the target, and transparent elsewhere. When it
+        // cannot, the target shows the picture already and the picture is painted on its own.
+        TPaintedRows Painted(Device);
+        {
+            TQtCanvas Target(Painter, rect());
+            if (!Target.RecordPainted(Painted))
+                Painted.Lose();
+            PaintTo(Target);
+        }
+        if (Painted.Lost()) {
+            RenderCache(Device.size(), Map->Scale());
+            return;
+        }
+        Orvel::Internal::TakePainted(*Whole, Painted, d->FCache);
+        d->PictureKept(Map->Scale(), false);
+        d->FCacheRows->Take(Painted);
         return;
     }
     if (Fresh) {
