@@ -79,26 +79,21 @@ void TakePicture(const QImage &Target, const QRect &Device, QImage &Picture)
     }
 }
 
-// Copies what a paint wrote into Target (Painted, not lost) into Picture, of the painted area's
-// size, transparent wherever the paint wrote nothing: the picture that painting into a cleared
+// Makes every pixel of Picture, the picture of Painted's area (not lost) into which the painted
+// runs have been copied, transparent outside them: the picture that painting into a cleared
 // image would have given, since every pixel the paint wrote is opaque.
-void TakePainted(const QImage &Target, const TPaintedRows &Painted, QImage &Picture)
+void ClearUnpainted(const TPaintedRows &Painted, QImage &Picture)
 {
-    const QRect &Device = Painted.Area();
-    if (Picture.size() != Device.size() || Picture.format() != QImage::Format_ARGB32_Premultiplied)
-        Picture = QImage(Device.size(), QImage::Format_ARGB32_Premultiplied);
-    const int Width = Device.width();
+    const int Width = Picture.width();
     const auto Runs = Painted.Runs();
-    for (int Y = 0; Y < Device.height(); ++Y) {
+    for (int Y = 0; Y < Picture.height(); ++Y) {
         auto *Row = reinterpret_cast<QRgb *>(Picture.scanLine(Y));
         const TSpan Run = Runs[static_cast<std::size_t>(Y)];
         if (Run.IsEmpty()) {
             FillPixels(Row, Width, 0);
             continue;
         }
-        const auto *From = reinterpret_cast<const QRgb *>(Target.constScanLine(Device.top() + Y));
         FillPixels(Row, Run.Left, 0);
-        CopyPixels(Row + Run.Left, From + Device.left() + Run.Left, Run.Right - Run.Left);
         FillPixels(Row + Run.Right, Width - Run.Right, 0);
     }
 }
@@ -266,10 +261,17 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
         // The same with transparent parts, when the canvas can tell which pixels it wrote: the
         // picture is what it wrote, taken from the target, and transparent elsewhere. When it
         // cannot, the target shows the picture already and the picture is painted on its own.
+        if (d->FCache.size() != Device.size() ||
+            d->FCache.format() != QImage::Format_ARGB32_Premultiplied)
+            d->FCache = QImage(Device.size(), QImage::Format_ARGB32_Premultiplied);
         TPaintedRows Painted(Device);
         {
             TQtCanvas Target(Painter, rect());
-            if (!Target.RecordPainted(Painted))
+            // Each row goes into the picture as soon as it is painted, while it is at hand.
+            if (Target.RecordPainted(Painted))
+                Painted.CopyInto(d->FCache.bits(), d->FCache.bytesPerLine(), Whole->constBits(),
+                                 Whole->bytesPerLine());
+            else
                 Painted.Lose();
             PaintTo(Target);
         }
@@ -277,7 +279,7 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
             RenderCache(Device.size(), Map->Scale());
             return;
         }
-        Orvel::Internal::TakePainted(*Whole, Painted, d->FCache);
+        Orvel::Internal::ClearUnpainted(Painted, d->FCache);
         d->PictureKept(Map->Scale(), false);
         d->FCacheRows->Take(Painted);
         return;

@@ -46,8 +46,9 @@ void NestedRounds(TCanvas &Canvas)
 class PaintedRowsTest : public testing::TestWithParam<TCase> {};
 
 // A record that holds says exactly which pixels the paint changed: every pixel inside a run is
-// an opaque one the paint wrote, every pixel outside is as it was. One that is lost says nothing,
-// and must be lost whenever the paint wrote what it cannot describe.
+// an opaque one the paint wrote, and is in the picture copied as the paint went; every pixel
+// outside is as it was. One that is lost says nothing, and must be lost whenever the paint wrote
+// what it cannot describe.
 TEST_P(PaintedRowsTest, HoldsExactlyThePixelsWrittenOrIsLost)
 {
     const TCase &C = GetParam();
@@ -59,9 +60,14 @@ TEST_P(PaintedRowsTest, HoldsExactlyThePixelsWrittenOrIsLost)
     const QRect Logical(0, 0, Width, Height);
     const QRect Area = TDeviceMap::Of(Painter.deviceTransform())->Rect(Logical);
     TPaintedRows Painted(Area);
+    constexpr QRgb Unset = qRgb(7, 8, 9);
+    QImage Picture(Area.size(), QImage::Format_ARGB32_Premultiplied);
+    Picture.fill(Unset);
     {
         TQtCanvas Canvas(Painter, Logical);
         ASSERT_TRUE(Canvas.RecordPainted(Painted));
+        Painted.CopyInto(Picture.bits(), Picture.bytesPerLine(), Image.constBits(),
+                         Image.bytesPerLine());
         C.Draw(Canvas);
     }
     ASSERT_EQ(!Painted.Lost(), C.Kept);
@@ -75,6 +81,11 @@ TEST_P(PaintedRowsTest, HoldsExactlyThePixelsWrittenOrIsLost)
                 Inside = X - Area.left() >= Run.Left && X - Area.left() < Run.Right;
             }
             ASSERT_EQ(Image.pixel(X, Y) != Background, Inside) << X << ", " << Y;
+            if (Area.contains(X, Y)) {
+                ASSERT_EQ(Picture.pixel(X - Area.left(), Y - Area.top()),
+                          Inside ? Image.pixel(X, Y) : Unset)
+                    << X << ", " << Y;
+            }
         }
 }
 

@@ -4,6 +4,7 @@
 // what it painted can be taken out of the image afterwards.
 
 #include "Raster.h"
+#include "SpanFill.h"
 
 #include <QRect>
 #include <QRgb>
@@ -32,6 +33,20 @@ public:
     [[nodiscard]] bool Lost() const noexcept { return FLost; }
     void Lose() noexcept { FLost = true; }
 
+    // Has every span added from now on copied, as it is added, from the image at Image (rows
+    // ImageStride bytes apart) into a picture of Area at Picture (rows PictureStride bytes
+    // apart), while the pixels just written are still at hand. A span is added once the paint
+    // has written it for good or until a later span covers it again; the picture then holds what
+    // the image does in every run, and what lies outside the runs is left as it was.
+    void CopyInto(uchar *Picture, qsizetype PictureStride, const uchar *Image,
+                  qsizetype ImageStride) noexcept
+    {
+        FPicture = Picture;
+        FPictureStride = PictureStride;
+        FImage = Image;
+        FImageStride = ImageStride;
+    }
+
     // The columns Span of image row Row are written with opaque pixels.
     void Add(std::int32_t Row, TSpan Span) noexcept
     {
@@ -50,6 +65,13 @@ public:
             Run = {std::min(Run.Left, In.Left), std::max(Run.Right, In.Right)};
         else
             FLost = true;
+        if (FPicture != nullptr && !FLost) {
+            const auto *From =
+                reinterpret_cast<const QRgb *>(FImage + qsizetype{Row} * FImageStride);
+            auto *To =
+                reinterpret_cast<QRgb *>(FPicture + qsizetype{Row - FArea.top()} * FPictureStride);
+            CopyPixels(To + In.Left, From + Span.Left, In.Right - In.Left);
+        }
     }
 
     // Pixels of this value may be written.
@@ -66,6 +88,10 @@ private:
     QRect FArea;
     std::vector<TSpan> FRuns;
     bool FLost = false;
+    uchar *FPicture = nullptr;
+    qsizetype FPictureStride = 0;
+    const uchar *FImage = nullptr;
+    qsizetype FImageStride = 0;
 };
 
 } // namespace Orvel::Internal
