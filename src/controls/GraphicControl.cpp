@@ -3,6 +3,7 @@
 #include "QtCanvas.h"
 #include "SolidRows.h"
 #include "raster/DeviceMap.h"
+#include "raster/PaintedRows.h"
 #include "raster/SpanFill.h"
 #include "raster/SpanWriter.h"
 
@@ -12,6 +13,7 @@
 #include <utility>
 
 using Orvel::Internal::TDeviceMap;
+using Orvel::Internal::TPaintedRows;
 using Orvel::Internal::TQtCanvas;
 using Orvel::Internal::TSolidRows;
 
@@ -74,6 +76,25 @@ void TakePicture(const QImage &Target, const QRect &Device, QImage &Picture)
         const auto *From = reinterpret_cast<const QRgb *>(Target.constScanLine(Device.top() + Y));
         CopyPixels(reinterpret_cast<QRgb *>(Picture.scanLine(Y)), From + Device.left(),
                    Device.width());
+    }
+}
+
+// Makes every pixel of Picture, the picture of Painted's area (not lost) into which the painted
+// runs have been copied, transparent outside them: the picture that painting into a cleared
+// image would have given, since every pixel the paint wrote is opaque.
+void ClearUnpainted(const TPaintedRows &Painted, QImage &Picture)
+{
+    const int Width = Picture.width();
+    const auto Runs = Painted.Runs();
+    for (int Y = 0; Y < Picture.height(); ++Y) {
+        auto *Row = reinterpret_cast<QRgb *>(Picture.scanLine(Y));
+        const TSpan Run = Runs[static_cast<std::size_t>(Y)];
+        if (Run.IsEmpty()) {
+            FillPixels(Row, Width, 0);
+            continue;
+        }
+        FillPixels(Row, Run.Left, 0);
+        FillPixels(Row + Run.Right, Width - Run.Right, 0);
     }
 }
 
@@ -233,6 +254,34 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
         }
         Orvel::Internal::TakePicture(*Whole, Device, d->FCache);
         d->PictureKept(Map->Scale(), false);
+        return;
+    }
+    if (Fresh && Event->rect().contains(rect()) &&
+        (Whole = Orvel::Internal::WholeTarget(Painter, Device)) != nullptr) {
+        // The same with transparent parts, when the canvas can tell which pixels it wrote: the
+        // picture is what it wrote, taken from the target, and transparent elsewhere. When it
+        // cannot, the target shows the picture already and the picture is painted on its own.
+        if (d->FCache.size() != Device.size() ||
+            d->FCache.format() != QImage::Format_ARGB32_Premultiplied)
+            d->FCache = QImage(Device.size(), QImage::Format_ARGB32_Premultiplied);
+        TPaintedRows Painted(Device);
+        {
+            TQtCanvas Target(Painter, rect());
+            // Each row goes into the picture as soon as it is painted, while it is at hand.
+            if (Target.RecordPainted(Painted))
+                Painted.CopyInto(d->FCache.bits(), d->FCache.bytesPerLine(), Whole->constBits(),
+                                 Whole->bytesPerLine());
+            else
+                Painted.Lose();
+            PaintTo(Target);
+        }
+        if (Painted.Lost()) {
+            RenderCache(Device.size(), Map->Scale());
+            return;
+        }
+        Orvel::Internal::ClearUnpainted(Painted, d->FCache);
+        d->PictureKept(Map->Scale(), false);
+        d->FCacheRows->Take(Painted);
         return;
     }
     if (Fresh) {

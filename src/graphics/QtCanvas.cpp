@@ -29,6 +29,11 @@ void TQtCanvas::ClearBox(const TRect &Box)
     FWriter->FillBox(Box.Left, Box.Top, Box.Right, Box.Bottom, TInk{});
 }
 
+bool TQtCanvas::RecordPainted(TPaintedRows &Painted)
+{
+    return FWriter->Record(Painted);
+}
+
 bool TQtCanvas::WritesImageRows(QPainter &Painter)
 {
     return Orvel::Internal::WritesImageRows(Painter);

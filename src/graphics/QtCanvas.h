@@ -10,6 +10,7 @@
 class QPainter;
 class QColor;
 namespace Orvel::Internal {
+class TPaintedRows;
 class TSpanWriter;
 struct TInk;
 } // namespace Orvel::Internal
@@ -49,6 +50,11 @@ public:
     // over a painter whose pixels it writes into image rows itself (WritesImageRows): a painter's
     // fill would blend the pixel instead.
     void ClearBox(const TRect &Box);
+
+    // Reports to Painted, which must outlive the canvas, the device pixels every figure from now
+    // on writes into the image behind the painter; read it after Flush. False, with nothing
+    // reported, when the canvas does not write the rows of an image itself.
+    bool RecordPainted(TPaintedRows &Painted);
 
     // Whether a canvas over Painter puts the figures straight into the rows of an image (the
     // first of the two ways above): then painting them costs little more than writing their

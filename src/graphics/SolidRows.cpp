@@ -1,5 +1,6 @@
 #include "SolidRows.h"
 
+#include "raster/PaintedRows.h"
 #include "raster/SpanFill.h"
 #include "raster/SpanWriter.h"
 
@@ -83,6 +84,15 @@ bool TSolidRows::Scan(const QImage &Picture)
     }
     FRuns = std::move(Runs);
     return true;
+}
+
+void TSolidRows::Take(const TPaintedRows &Painted)
+{
+    Q_ASSERT(!Painted.Lost());
+    FRuns.clear();
+    FRuns.reserve(Painted.Runs().size());
+    for (const TSpan Run : Painted.Runs())
+        FRuns.push_back({Run.Left, Run.Right});
 }
 
 bool TSolidRows::CopyTo(QPainter &Painter, const QImage &Picture, const QRect &Source,

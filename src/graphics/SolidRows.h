@@ -12,6 +12,8 @@ class QPainter;
 
 namespace Orvel::Internal {
 
+class TPaintedRows;
+
 // A premultiplied 32-bit picture whose every row is transparent, then opaque, then transparent
 // again (any part may be empty), as a control's picture is when its outermost figure covers
 // all it paints. Such a picture goes onto a target by copying the opaque run of each row:
@@ -21,6 +23,9 @@ public:
     // Finds the opaque run of every row; false, and nothing kept, when some row has another
     // pixel that is neither transparent nor opaque, or two runs.
     bool Scan(const QImage &Picture);
+    // Keeps the runs of Painted, which is not lost, as those of a picture of its area that holds
+    // what was painted there and is transparent elsewhere.
+    void Take(const TPaintedRows &Painted);
     void Clear() { FRuns.clear(); }
     [[nodiscard]] bool IsEmpty() const noexcept { return FRuns.empty(); }
 

@@ -5,6 +5,7 @@
 
 #include "BatchFigure.h"
 #include "HeldPolygons.h"
+#include "PaintedRows.h"
 #include "RowComposer.h"
 
 namespace Orvel::Internal {
@@ -23,6 +24,8 @@ TRasterBatch::TFigure &TRasterBatch::NewFigure(QRgb Pixel, const QRect &Cut, std
         FStore = std::make_unique_for_overwrite<TStore>();
     if (FFigureCount == MaxFigures)
         Flush();
+    if (FPainted != nullptr)
+        FPainted->AddInk(Pixel);
     TFigure &F = FStore->Figures[FFigureCount++];
     F.Pixel = Pixel;
     F.Top = Cut.top();
@@ -81,7 +84,7 @@ void TRasterBatch::Flush()
     PutDownPolygons();
     if (FFigureCount == 0)
         return;
-    FStore->Composer.Run(FRows, FClip, FStore->Figures, FFigureCount);
+    FStore->Composer.Run(FRows, FClip, FStore->Figures, FFigureCount, FPainted);
     FFigureCount = 0;
 }
 

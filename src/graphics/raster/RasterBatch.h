@@ -12,6 +12,8 @@
 
 namespace Orvel::Internal {
 
+class TPaintedRows;
+
 // Solid figures for the rows of a 32-bit image, held back and then put down together row by
 // row, each pixel written once: on every row the figures are taken from the last one added to
 // the first, and each writes only what no later figure covers. Round figures each inside the
@@ -60,6 +62,10 @@ public:
     // Puts down every figure and polygon held and empties the batch.
     void Flush();
 
+    // Reports the columns of the figures put down from now on to Painted, in image pixels, until
+    // it is nullptr again. Polygons are not reported: whoever holds them loses the record.
+    void Record(TPaintedRows *Painted) noexcept { FPainted = Painted; }
+
 private:
     // Canvas rows as rows of the image.
     struct TRows {
@@ -82,6 +88,7 @@ private:
     QRect FClip;
     std::unique_ptr<TStore> FStore;
     int FFigureCount = 0;
+    TPaintedRows *FPainted = nullptr;
 
     // Polygons held.
     struct THeldPolygon;

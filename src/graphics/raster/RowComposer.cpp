@@ -3,6 +3,8 @@
 
 #include "RowComposer.h"
 
+#include "PaintedRows.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -105,8 +107,22 @@ std::int64_t TRasterBatch::TRowComposer::MirrorAxis() const
     return Axis;
 }
 
+// Row Y covers what the row composed last covers; reported in image pixels.
+void TRasterBatch::TRowComposer::ReportRow(std::int32_t Y)
+{
+    const auto Covered = FCoverage.Intervals();
+    if (Covered.size() > 1) {
+        FPainted->Lose();
+        return;
+    }
+    if (Covered.empty())
+        return;
+    const std::int32_t Shift = FRows.Origin.x();
+    FPainted->Add(Y + FRows.Origin.y(), {Covered[0].Left + Shift, Covered[0].Right + Shift});
+}
+
 void TRasterBatch::TRowComposer::Run(const TRows &Rows, const QRect &Clip, const TFigure *Figures,
-                                     int Count)
+                                     int Count, TPaintedRows *Painted)
 {
     ClearVectorUpperHalves();
     FKernels = &RoundKernels();
@@ -114,6 +130,7 @@ void TRasterBatch::TRowComposer::Run(const TRows &Rows, const QRect &Clip, const
     FClip = Clip;
     FFigures = Figures;
     FFigureCount = Count;
+    FPainted = Painted;
     SortByTop();
     FNested = TakeNested();
     const std::int32_t First = Figures[FOrder[0]].Top;
@@ -157,8 +174,14 @@ void TRasterBatch::TRowComposer::Run(const TRows &Rows, const QRect &Clip, const
         if (Y < Middle)
             Until = std::min(Until, Middle);
         for (;;) {
-            if (Mirrored && Mirror(Y) > Y && Mirror(Y) < End)
+            const bool Mirrors = Mirrored && Mirror(Y) > Y && Mirror(Y) < End;
+            if (Mirrors)
                 CopyRow(Y, static_cast<std::int32_t>(Mirror(Y)));
+            if (FPainted != nullptr) {
+                ReportRow(Y);
+                if (Mirrors)
+                    ReportRow(static_cast<std::int32_t>(Mirror(Y)));
+            }
             if (++Y >= Until)
                 break;
             RepeatRow(Y);

@@ -48,7 +48,9 @@ struct TRowSpans {
 // between runs.
 class TRasterBatch::TRowComposer {
 public:
-    void Run(const TRows &Rows, const QRect &Clip, const TFigure *Figures, int Count);
+    // Painted, when not nullptr, gets the columns of every row written.
+    void Run(const TRows &Rows, const QRect &Clip, const TFigure *Figures, int Count,
+             TPaintedRows *Painted);
 
 private:
     // The round figures of the row being composed whose corners cross it: what their spans
@@ -92,12 +94,14 @@ private:
     void WriteSpans(std::int32_t Y);
     void RepeatRow(std::int32_t Y);
     void CopyRow(std::int32_t From, std::int32_t To);
+    void ReportRow(std::int32_t Y);
 
     TRows FRows{};
     const TRoundKernels *FKernels = nullptr;
     QRect FClip;
     const TFigure *FFigures = nullptr;
     int FFigureCount = 0;
+    TPaintedRows *FPainted = nullptr;
 
     std::uint16_t FOrder[MaxFigures];  // by first row, then as added
     std::uint16_t FActive[MaxFigures]; // figures on the current row, as added

@@ -1,6 +1,7 @@
 #include "SpanWriter.h"
 
 #include "DeviceMap.h"
+#include "PaintedRows.h"
 #include "RasterBatch.h"
 
 #include <QBrush>
@@ -96,6 +97,9 @@ public:
 
     void FillPolygon(std::span<const TPoint> Points, const TInk &Ink) override
     {
+        // Polygons do not report their columns.
+        if (FPainted != nullptr)
+            FPainted->Lose();
         if (Ink.Pattern != nullptr)
             Patterns().FillPolygon(Points, Ink);
         else if (!FBatch.PaintPolygon(Points, Ink.Pixel))
@@ -104,15 +108,26 @@ public:
 
     void Flush() override { FBatch.Flush(); }
 
+    bool Record(TPaintedRows &Painted) override
+    {
+        FPainted = &Painted;
+        FBatch.Record(&Painted);
+        return true;
+    }
+
 private:
     TSpanWriter &Patterns()
     {
+        // QPainter's patterns do not report their columns.
+        if (FPainted != nullptr)
+            FPainted->Lose();
         FBatch.Flush();
         return FPatterns;
     }
 
     TRasterBatch FBatch;
     TPainterWriter FPatterns;
+    TPaintedRows *FPainted = nullptr;
 };
 
 // Makes the painter work in device pixels while it lives: its transform undone, so that each
@@ -183,6 +198,8 @@ public:
     }
 
     void Flush() override { FDevice->Flush(); }
+
+    bool Record(TPaintedRows &Painted) override { return FDevice->Record(Painted); }
 
 private:
     TDeviceMap FMap;

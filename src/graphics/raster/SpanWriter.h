@@ -13,6 +13,8 @@ class QPainter;
 
 namespace Orvel::Internal {
 
+class TPaintedRows;
+
 // What a figure is painted with: one opaque pixel value, or a pattern that replaces it.
 struct TInk {
     QRgb Pixel = 0;
@@ -48,6 +50,11 @@ public:
 
     // Puts down whatever the writer holds back; the device shows every figure after it.
     virtual void Flush() {}
+
+    // Reports to Painted, which must outlive the writer, the device pixels of the image behind
+    // the painter that every figure from now on writes (see TPaintedRows). False, with nothing
+    // reported, for a writer that does not write the rows of an image itself.
+    virtual bool Record(TPaintedRows &) { return false; }
 
 protected:
     // Spans already cut to the clip, a run of rows at a time.

@@ -1,0 +1,97 @@
+#pragma once
+
+// The columns a paint writes on each row of an image, kept while it paints, so that a picture of
+// what it painted can be taken out of the image afterwards.
+
+#include "Raster.h"
+#include "SpanFill.h"
+
+#include <QRect>
+#include <QRgb>
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Orvel::Internal {
+
+// What a paint covers in Area of an image, as one run of opaque pixels on every row (any run may
+// be empty). The record is lost, and stays lost, as soon as the paint covers anything it cannot
+// say that of: two runs apart on one row, a pixel that is not opaque, a pixel outside Area, or
+// anything written in a way that does not report its columns. A run is only ever widened by
+// columns that touch or overlap it, so a record that is not lost holds exactly the pixels
+// written, each of them opaque.
+class TPaintedRows {
+public:
+    explicit TPaintedRows(const QRect &Area)
+        : FArea(Area), FRuns(static_cast<std::size_t>(std::max(Area.height(), 0)))
+    {
+    }
+
+    // The device pixels of the image that are kept.
+    [[nodiscard]] const QRect &Area() const noexcept { return FArea; }
+    [[nodiscard]] bool Lost() const noexcept { return FLost; }
+    void Lose() noexcept { FLost = true; }
+
+    // Has every span added from now on copied, as it is added, from the image at Image (rows
+    // ImageStride bytes apart) into a picture of Area at Picture (rows PictureStride bytes
+    // apart), while the pixels just written are still at hand. A span is added once the paint
+    // has written it for good or until a later span covers it again; the picture then holds what
+    // the image does in every run, and what lies outside the runs is left as it was.
+    void CopyInto(uchar *Picture, qsizetype PictureStride, const uchar *Image,
+                  qsizetype ImageStride) noexcept
+    {
+        FPicture = Picture;
+        FPictureStride = PictureStride;
+        FImage = Image;
+        FImageStride = ImageStride;
+    }
+
+    // The columns Span of image row Row are written with opaque pixels.
+    void Add(std::int32_t Row, TSpan Span) noexcept
+    {
+        if (FLost || Span.IsEmpty())
+            return;
+        if (Row < FArea.top() || Row > FArea.bottom() || Span.Left < FArea.left() ||
+            Span.Right > FArea.right() + 1) {
+            FLost = true;
+            return;
+        }
+        TSpan &Run = FRuns[static_cast<std::size_t>(Row - FArea.top())];
+        const TSpan In{Span.Left - FArea.left(), Span.Right - FArea.left()};
+        if (Run.IsEmpty())
+            Run = In;
+        else if (In.Left <= Run.Right && In.Right >= Run.Left)
+            Run = {std::min(Run.Left, In.Left), std::max(Run.Right, In.Right)};
+        else
+            FLost = true;
+        if (FPicture != nullptr && !FLost) {
+            const auto *From =
+                reinterpret_cast<const QRgb *>(FImage + qsizetype{Row} * FImageStride);
+            auto *To =
+                reinterpret_cast<QRgb *>(FPicture + qsizetype{Row - FArea.top()} * FPictureStride);
+            CopyPixels(To + In.Left, From + Span.Left, In.Right - In.Left);
+        }
+    }
+
+    // Pixels of this value may be written.
+    void AddInk(QRgb Pixel) noexcept
+    {
+        if (qAlpha(Pixel) != 255)
+            FLost = true;
+    }
+
+    // The run of every row of Area from its top, in columns of Area from its left.
+    [[nodiscard]] std::span<const TSpan> Runs() const noexcept { return FRuns; }
+
+private:
+    QRect FArea;
+    std::vector<TSpan> FRuns;
+    bool FLost = false;
+    uchar *FPicture = nullptr;
+    qsizetype FPictureStride = 0;
+    const uchar *FImage = nullptr;
+    qsizetype FImageStride = 0;
+};
+
+} // namespace Orvel::Internal

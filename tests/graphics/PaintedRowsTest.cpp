@@ -1,0 +1,165 @@
+#include "raster/PaintedRows.h"
+#include "QtCanvas.h"
+#include "raster/DeviceMap.h"
+
+#include <QImage>
+#include <QPainter>
+#include <array>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+using namespace Orvel::Internal;
+
+namespace {
+
+constexpr QRgb Background = qRgb(1, 2, 3);
+constexpr int Width = 30, Height = 20;
+
+struct TCase {
+    std::string Name;
+    std::function<void(TCanvas &)> Draw;
+    bool Kept; // whether the record holds after the paint
+    qreal Ratio = 1;
+    friend std::ostream &operator<<(std::ostream &Out, const TCase &C)
+    {
+        return Out << C.Name << " at ratio " << C.Ratio;
+    }
+};
+
+void Solid(TCanvas &Canvas, TColor Color)
+{
+    Canvas.SetPenStyle(psClear);
+    Canvas.SetBrushStyle(bsSolid);
+    Canvas.SetBrushColor(Color);
+}
+
+void NestedRounds(TCanvas &Canvas)
+{
+    for (int I = 0; I < 8; ++I) {
+        Solid(Canvas, I % 2 == 0 ? clRed : clBlue);
+        Canvas.Ellipse(I, I, Width - I, Height - I);
+    }
+}
+
+class PaintedRowsTest : public testing::TestWithParam<TCase> {};
+
+// A record that holds says exactly which pixels the paint changed: every pixel inside a run is
+// an opaque one the paint wrote, and is in the picture copied as the paint went; every pixel
+// outside is as it was. One that is lost says nothing, and must be lost whenever the paint wrote
+// what it cannot describe.
+TEST_P(PaintedRowsTest, HoldsExactlyThePixelsWrittenOrIsLost)
+{
+    const TCase &C = GetParam();
+    QImage Image(48, 48, QImage::Format_RGB32);
+    Image.fill(Background);
+    QPainter Painter(&Image);
+    Painter.translate(3, 5);
+    Painter.scale(C.Ratio, C.Ratio);
+    const QRect Logical(0, 0, Width, Height);
+    const QRect Area = TDeviceMap::Of(Painter.deviceTransform())->Rect(Logical);
+    TPaintedRows Painted(Area);
+    constexpr QRgb Unset = qRgb(7, 8, 9);
+    QImage Picture(Area.size(), QImage::Format_ARGB32_Premultiplied);
+    Picture.fill(Unset);
+    {
+        TQtCanvas Canvas(Painter, Logical);
+        ASSERT_TRUE(Canvas.RecordPainted(Painted));
+        Painted.CopyInto(Picture.bits(), Picture.bytesPerLine(), Image.constBits(),
+                         Image.bytesPerLine());
+        C.Draw(Canvas);
+    }
+    ASSERT_EQ(!Painted.Lost(), C.Kept);
+    if (Painted.Lost())
+        return;
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X) {
+            bool Inside = false;
+            if (Area.contains(X, Y)) {
+                const TSpan Run = Painted.Runs()[static_cast<std::size_t>(Y - Area.top())];
+                Inside = X - Area.left() >= Run.Left && X - Area.left() < Run.Right;
+            }
+            ASSERT_EQ(Image.pixel(X, Y) != Background, Inside) << X << ", " << Y;
+            if (Area.contains(X, Y)) {
+                ASSERT_EQ(Picture.pixel(X - Area.left(), Y - Area.top()),
+                          Inside ? Image.pixel(X, Y) : Unset)
+                    << X << ", " << Y;
+            }
+        }
+}
+
+const QImage &Pattern()
+{
+    static const QImage Image = [] {
+        QImage P(2, 2, QImage::Format_RGB32);
+        P.fill(Qt::green);
+        return P;
+    }();
+    return Image;
+}
+
+const std::array Cases = {
+    TCase{"NestedRounds", NestedRounds, true},
+    TCase{"NestedRounds", NestedRounds, true, 2},
+    TCase{"NestedRounds", NestedRounds, true, 1.5},
+    TCase{"RoundWithRing",
+          [](TCanvas &Canvas) {
+              Canvas.SetPenColor(clRed);
+              Canvas.SetPenWidth(3);
+              Canvas.SetBrushColor(clBlue);
+              Canvas.RoundRect(2, 1, 25, 18, 9, 7);
+          },
+          true},
+    TCase{"BoxesSideBySide",
+          [](TCanvas &Canvas) {
+              Solid(Canvas, clRed);
+              Canvas.FillRect({0, 0, 10, 12});
+              Solid(Canvas, clBlue);
+              Canvas.FillRect({10, 4, 20, 20});
+          },
+          true},
+    TCase{"BoxBeyondTheArea",
+          [](TCanvas &Canvas) {
+              Solid(Canvas, clRed);
+              Canvas.FillRect({-5, -5, 40, 8});
+          },
+          true},
+    TCase{"BoxesApart",
+          [](TCanvas &Canvas) {
+              Solid(Canvas, clRed);
+              Canvas.FillRect({0, 0, 5, 20});
+              Canvas.FillRect({8, 3, 12, 4});
+          },
+          false},
+    TCase{"BoxesApartInTwoPaints",
+          [](TCanvas &Canvas) {
+              Solid(Canvas, clRed);
+              Canvas.FillRect({0, 0, 5, 20});
+              static_cast<TQtCanvas &>(Canvas).Flush();
+              Canvas.FillRect({8, 3, 12, 4});
+          },
+          false},
+    TCase{"Polygon",
+          [](TCanvas &Canvas) {
+              Solid(Canvas, clRed);
+              const std::array<TPoint, 3> Points{{{0, 0}, {20, 2}, {4, 15}}};
+              Canvas.Polygon(Points);
+          },
+          false},
+    TCase{"Pattern",
+          [](TCanvas &Canvas) {
+              Solid(Canvas, clRed);
+              Canvas.SetBrushBitmap(&Pattern());
+              Canvas.FillRect({0, 0, 10, 10});
+          },
+          false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paints, PaintedRowsTest, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<TCase> &Info) {
+                             return Info.param.Name + "_Ratio" +
+                                    std::to_string(static_cast<int>(Info.param.Ratio * 100));
+                         });
+
+} // namespace
