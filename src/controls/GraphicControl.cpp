@@ -242,9 +242,10 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
         d->FShownUnkept = true;
         return;
     }
-    QImage *Whole = nullptr;
-    if (Fresh && (d->FControlStyle & csOpaque) != 0 && Event->rect().contains(rect()) &&
-        (Whole = Orvel::Internal::WholeTarget(Painter, Device)) != nullptr) {
+    QImage *const Whole = Fresh && Event->rect().contains(rect())
+                              ? Orvel::Internal::WholeTarget(Painter, Device)
+                              : nullptr;
+    if (Whole != nullptr && (d->FControlStyle & csOpaque) != 0) {
         // An opaque picture shown once is painted straight onto the target again, every pixel
         // of it, and taken from there: a paint and a copy, where painting the picture and
         // copying it out would take the memory of two images through the paint.
@@ -256,8 +257,7 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
         d->PictureKept(Map->Scale(), false);
         return;
     }
-    if (Fresh && Event->rect().contains(rect()) &&
-        (Whole = Orvel::Internal::WholeTarget(Painter, Device)) != nullptr) {
+    if (Whole != nullptr) {
         // The same with transparent parts, when the canvas can tell which pixels it wrote: the
         // picture is what it wrote, taken from the target, and transparent elsewhere. When it
         // cannot, the target shows the picture already and the picture is painted on its own.

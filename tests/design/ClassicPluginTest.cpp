@@ -53,7 +53,8 @@ TEST(ClassicPluginTest, OffersEveryClassicControlAsItsOwnClass)
         const std::unique_ptr<QWidget> Made(Widget->createWidget(&Parent));
         ASSERT_NE(Made, nullptr) << Name.toStdString();
         EXPECT_EQ(QString::fromLatin1(Made->metaObject()->className()), Name);
-        EXPECT_GE(Made->metaObject()->indexOfProperty("Align") + 1, Name == "TForm" ? 0 : 1)
+        // A form is not arranged inside a parent; every control on it is.
+        EXPECT_EQ(Made->metaObject()->indexOfProperty("Align") >= 0, Name != "TForm")
             << Name.toStdString();
     }
     EXPECT_EQ(Names, Expected);

@@ -222,6 +222,7 @@ TEST_P(ProjectFormsTest, EnumerationsReadAsTheirEnumerations)
     Form->setFileName(QStringLiteral(ORVEL_SOURCE_DIR "/") + GetParam().Path);
     Form->setContents(Ui);
     QWidget *Main = Form->mainContainer();
+    ASSERT_NE(Main, nullptr);
     QDomDocument Document;
     ASSERT_TRUE(Document.setContent(Ui));
     int Checked = 0;

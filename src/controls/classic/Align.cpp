@@ -90,9 +90,7 @@ TAlign Align(const QWidget *Control)
 {
     bool Ok = false;
     const int Value = Control->property(AlignProperty).toInt(&Ok);
-    if (!Ok || Value < alNone || Value > alClient)
-        return alNone;
-    return static_cast<TAlign>(Value);
+    return Ok ? Controls::ToAlign(Value) : alNone;
 }
 
 void SetAlign(QWidget *Control, TAlign Value)
@@ -104,7 +102,7 @@ TAnchors Anchors(const QWidget *Control)
 {
     bool Ok = false;
     const int Value = Control->property(AnchorsProperty).toInt(&Ok);
-    return Ok ? (Value & (akLeft | akTop | akRight | akBottom)) : DefaultAnchors;
+    return Ok ? Controls::ToAnchorSet(Value).toInt() : DefaultAnchors;
 }
 
 void SetAnchors(QWidget *Control, TAnchors Value)

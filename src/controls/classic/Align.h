@@ -51,7 +51,7 @@ private:
 inline constexpr char AlignProperty[] = "Align";
 // A control that carries no anchors is anchored left and top.
 inline constexpr char AnchorsProperty[] = "Anchors";
-inline constexpr TAnchors DefaultAnchors = akLeft | akTop;
+inline constexpr TAnchors DefaultAnchors = Controls::DefaultAnchorSet.toInt();
 
 // The control's alignment; alNone when it carries none or an out-of-range value.
 [[nodiscard]] ORVEL_CLASSIC_EXPORT TAlign Align(const QWidget *Control);

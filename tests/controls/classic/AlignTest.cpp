@@ -122,6 +122,8 @@ protected:
     QWidget Parent;
 };
 
+class AlignPublisherTest : public AlignCarrierTest {};
+
 TEST_P(AlignCarrierTest, TakesTheValuesFormsGiveAndDropsUnknownOnes)
 {
     QWidget *Control = GetParam().Make(&Parent);
@@ -138,12 +140,10 @@ TEST_P(AlignCarrierTest, TakesTheValuesFormsGiveAndDropsUnknownOnes)
     EXPECT_EQ(Anchors(Control), akTop);
 }
 
-TEST_P(AlignCarrierTest, PublishedAsEnumerationsOfTheControlsScope)
+TEST_P(AlignPublisherTest, PublishedAsEnumerationsOfTheControlsScope)
 {
     QWidget *Control = GetParam().Make(&Parent);
     const QMetaObject *Meta = Control->metaObject();
-    if (Meta == &QWidget::staticMetaObject)
-        GTEST_SKIP() << "a plain widget carries them as dynamic properties";
     const QMetaProperty AlignMeta = Meta->property(Meta->indexOfProperty(AlignProperty));
     const QMetaProperty AnchorsMeta = Meta->property(Meta->indexOfProperty(AnchorsProperty));
     ASSERT_TRUE(AlignMeta.isEnumType() && AnchorsMeta.isEnumType());
@@ -156,14 +156,25 @@ TEST_P(AlignCarrierTest, PublishedAsEnumerationsOfTheControlsScope)
     EXPECT_FALSE(AnchorsMeta.hasStdCppSet());
 }
 
+// The classes that publish them; a plain widget only carries them as dynamic properties.
+constexpr TCarrier Publishers[] = {
+    {"Label", [](QWidget *P) -> QWidget * { return new TLabel(P); }},
+    {"Bevel", [](QWidget *P) -> QWidget * { return new TBevel(P); }},
+    {"GraphicControl", [](QWidget *P) -> QWidget * { return new TPlainGraphic(P); }},
+};
+
+std::string CarrierName(const ::testing::TestParamInfo<TCarrier> &Info)
+{
+    return Info.param.Name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Carriers, AlignCarrierTest,
     ::testing::Values(TCarrier{"Widget", [](QWidget *P) -> QWidget * { return new QWidget(P); }},
-                      TCarrier{"Label", [](QWidget *P) -> QWidget * { return new TLabel(P); }},
-                      TCarrier{"Bevel", [](QWidget *P) -> QWidget * { return new TBevel(P); }},
-                      TCarrier{"GraphicControl",
-                               [](QWidget *P) -> QWidget * { return new TPlainGraphic(P); }}),
-    [](const ::testing::TestParamInfo<TCarrier> &Info) { return std::string(Info.param.Name); });
+                      Publishers[0], Publishers[1], Publishers[2]),
+    CarrierName);
+INSTANTIATE_TEST_SUITE_P(Publishers, AlignPublisherTest, ::testing::ValuesIn(Publishers),
+                         CarrierName);
 
 TEST(HintsTest, ShowHintIsTakenFromTheParentUntilSetOnTheControl)
 {
