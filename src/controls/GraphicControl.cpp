@@ -72,6 +72,9 @@ void TakePicture(const QImage &Target, const QRect &Device, QImage &Picture)
 {
     if (Picture.size() != Device.size() || Picture.format() != QImage::Format_RGB32)
         Picture = QImage(Device.size(), QImage::Format_RGB32);
+    // Memory that could not be had leaves no picture; the target shows it already.
+    if (Picture.isNull())
+        return;
     for (int Y = 0; Y < Device.height(); ++Y) {
         const auto *From = reinterpret_cast<const QRgb *>(Target.constScanLine(Device.top() + Y));
         CopyPixels(reinterpret_cast<QRgb *>(Picture.scanLine(Y)), From + Device.left(),
@@ -189,6 +192,7 @@ void TGraphicControl::Invalidate()
     if (!std::exchange(d->FMovedOnly, false)) {
         d->FCacheStale = true;
         d->FShownUnkept = false;
+        d->FRecordLost = false;
     }
     update();
 }
@@ -198,6 +202,7 @@ void TGraphicControl::SetImageCache(bool Enabled)
     d->FCacheEnabled = Enabled;
     d->FCacheStale = true;
     d->FShownUnkept = false;
+    d->FRecordLost = false;
     if (!Enabled)
         DropCache();
 }
@@ -257,7 +262,7 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
         d->PictureKept(Map->Scale(), false);
         return;
     }
-    if (Whole != nullptr) {
+    if (Whole != nullptr && !d->FRecordLost) {
         // The same with transparent parts, when the canvas can tell which pixels it wrote: the
         // picture is what it wrote, taken from the target, and transparent elsewhere. When it
         // cannot, the target shows the picture already and the picture is painted on its own.
@@ -276,6 +281,7 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
             PaintTo(Target);
         }
         if (Painted.Lost()) {
+            d->FRecordLost = true;
             RenderCache(Device.size(), Map->Scale());
             return;
         }

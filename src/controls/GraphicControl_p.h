@@ -27,6 +27,9 @@ struct TGraphicControlPrivate {
     bool FCacheStale = true;
     // The picture since the last Invalidate has been painted once, straight onto the target.
     bool FShownUnkept = false;
+    // Painting this picture onto the target could not tell which pixels it wrote (a polygon, a
+    // pattern): its picture is painted on its own, not after a second paint onto the target.
+    bool FRecordLost = false;
     QImage FCache;
     qreal FCacheRatio = 1; // device pixels per logical pixel of FCache
     // The opaque run of each row of a picture with transparent parts, when it has no other

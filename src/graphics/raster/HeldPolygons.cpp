@@ -2,6 +2,7 @@
 // processor's caches.
 
 #include "HeldPolygons.h"
+#include "PaintedRows.h"
 
 #include "RoundKernels.h"
 #include "SpanFill.h"
@@ -35,6 +36,9 @@ bool FindSides(std::span<const TPoint> Points, int &TopIndex, int &BottomIndex)
 
 bool TRasterBatch::PaintPolygon(std::span<const TPoint> Points, QRgb Pixel)
 {
+    // Polygons are put down apart from the figures whose columns a record reports.
+    if (FPainted != nullptr)
+        FPainted->Lose();
     const int N = static_cast<int>(Points.size());
     if (N < 3)
         return true;

@@ -63,7 +63,7 @@ public:
     void Flush();
 
     // Reports the columns of the figures put down from now on to Painted, in image pixels, until
-    // it is nullptr again. Polygons are not reported: whoever holds them loses the record.
+    // it is nullptr again. Polygons are not reported: painting one loses the record.
     void Record(TPaintedRows *Painted) noexcept { FPainted = Painted; }
 
 private:
@@ -96,9 +96,11 @@ private:
     void PutDownPolygons();
     void PutDownPolygonsPlain();
     void PutDownPolygonsAvx2();
-    void PutDownHeldPolygons();
+    // Defined inline where they are used, so that each build of PutDownPolygons has them.
+    inline void PutDownHeldPolygons();
     template <bool Cut>
-    void PaintPolygonRows(THeldPolygon &Polygon, std::int32_t Top, std::int32_t Bottom) const;
+    inline void PaintPolygonRows(THeldPolygon &Polygon, std::int32_t Top,
+                                 std::int32_t Bottom) const;
 
     std::unique_ptr<TPolygonStore> FPolygons;
     int FPolygonCount = 0;
