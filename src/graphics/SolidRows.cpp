@@ -71,7 +71,7 @@ bool TSolidRows::Scan(const QImage &Picture)
     if (Picture.format() != QImage::Format_ARGB32_Premultiplied)
         return false;
     const int Width = Picture.width();
-    std::vector<TRun> Runs(static_cast<std::size_t>(std::max(Picture.height(), 0)));
+    std::vector<TSpan> Runs(static_cast<std::size_t>(std::max(Picture.height(), 0)));
     for (int Y = 0; Y < Picture.height(); ++Y) {
         const auto *Row = reinterpret_cast<const QRgb *>(Picture.constScanLine(Y));
         // A premultiplied pixel leaves the target as it is under source-over only when it is
@@ -89,10 +89,7 @@ bool TSolidRows::Scan(const QImage &Picture)
 void TSolidRows::Take(const TPaintedRows &Painted)
 {
     Q_ASSERT(!Painted.Lost());
-    FRuns.clear();
-    FRuns.reserve(Painted.Runs().size());
-    for (const TSpan Run : Painted.Runs())
-        FRuns.push_back({Run.Left, Run.Right});
+    FRuns.assign(Painted.Runs().begin(), Painted.Runs().end());
 }
 
 bool TSolidRows::CopyTo(QPainter &Painter, const QImage &Picture, const QRect &Source,
@@ -108,7 +105,7 @@ bool TSolidRows::CopyTo(QPainter &Painter, const QImage &Picture, const QRect &S
     uchar *const Bits = Target->bits();
     const qsizetype Stride = Target->bytesPerLine();
     for (int Y = Area.top(); Y <= Area.bottom(); ++Y) {
-        const TRun Run = FRuns[static_cast<std::size_t>(Y)];
+        const TSpan Run = FRuns[static_cast<std::size_t>(Y)];
         const int Left = std::max(Run.Left, Area.left());
         const int Right = std::min(Run.Right, Area.right() + 1);
         if (Left >= Right)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AutotestExport_p.h"
+#include "raster/Raster.h"
 
 #include <QPoint>
 #include <QRect>
@@ -35,10 +36,7 @@ public:
     bool CopyTo(QPainter &Painter, const QImage &Picture, const QRect &Source, QPoint Origin) const;
 
 private:
-    struct TRun {
-        std::int32_t Left, Right; // Right exclusive
-    };
-    std::vector<TRun> FRuns;
+    std::vector<TSpan> FRuns; // each row's opaque run, right exclusive
 };
 
 } // namespace Orvel::Internal
