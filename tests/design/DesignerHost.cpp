@@ -20,7 +20,29 @@ QString PluginFile()
     return QStringLiteral(TARVIK_PLUGIN_FILE);
 }
 
+// Closes the shared host once every suite has run, while the application still exists.
+class TSharedHostEnvironment : public ::testing::Environment {
+public:
+    explicit TSharedHostEnvironment(TDesignerHost *&Host) : FHost(Host) {}
+    void TearDown() override
+    {
+        delete FHost;
+        FHost = nullptr;
+    }
+
+private:
+    TDesignerHost *&FHost;
+};
+
 } // namespace
+
+void DesignerHostSuite::SetUpTestSuite()
+{
+    if (Host != nullptr)
+        return;
+    Host = new TDesignerHost;
+    ::testing::AddGlobalTestEnvironment(new TSharedHostEnvironment(Host));
+}
 
 TDesignerHost::TDesignerHost()
 {

@@ -58,15 +58,12 @@ private:
     QWidget *FFormArea = nullptr;
 };
 
-// A test suite sharing one host among its tests: Designer's core takes a while to start.
+// Suites sharing one host, made for the first of them and kept to the end of the run: Designer's
+// plug-ins and its form editor's tools initialise with the first core a process makes and
+// never with a later one, so a second host would have no task menus.
 class DesignerHostSuite : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { Host = new TDesignerHost; }
-    static void TearDownTestSuite()
-    {
-        delete Host;
-        Host = nullptr;
-    }
+    static void SetUpTestSuite();
 
     static inline TDesignerHost *Host = nullptr;
 };
