@@ -6,6 +6,7 @@
 #include <QDomDocument>
 #include <QPluginLoader>
 #include <QWidget>
+#include <QtDesigner/QDesignerComponents>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@ namespace {
 
 TEST(ClassicPluginTest, OffersEveryClassicControlAsItsOwnClass)
 {
+    // The icons are Designer's, in the resources of its components.
+    QDesignerComponents::initializeResources();
     QPluginLoader Loader(QStringLiteral(CLASSIC_PLUGIN_FILE));
     auto *Collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(Loader.instance());
     ASSERT_NE(Collection, nullptr) << Loader.errorString().toStdString();
@@ -28,6 +31,8 @@ TEST(ClassicPluginTest, OffersEveryClassicControlAsItsOwnClass)
         const QString Name = Widget->name();
         Names << Name;
         EXPECT_EQ(Widget->group(), "Orvel Classic") << Name.toStdString();
+        // Designer's own icon of the Qt widget the control looks like.
+        EXPECT_FALSE(Widget->icon().pixmap(16, 16).isNull()) << Name.toStdString();
         EXPECT_FALSE(Widget->toolTip().isEmpty()) << Name.toStdString();
         EXPECT_FALSE(Widget->whatsThis().isEmpty()) << Name.toStdString();
         // Forms name the header without a folder, as the dialogs' and the program's forms do.

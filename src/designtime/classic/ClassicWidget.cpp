@@ -2,6 +2,8 @@
 
 #include <QIcon>
 #include <QWidget>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -9,6 +11,23 @@ namespace {
 constexpr char ArrangementTips[] =
     R"(<tooltip name="Align">Where the form places the control: along one edge of the space still free (alTop, alBottom, alLeft, alRight), over all of what is left (alClient), or where it is (alNone).</tooltip>)"
     R"(<tooltip name="Anchors">The edges of the form the control keeps its distance to when the form changes size: anchored on both sides it stretches, on the far side only it moves.</tooltip>)";
+
+// Each control has the icon Designer gives the Qt widget it looks most like, from Designer's own
+// resources: in any host without them the widget box shows its default.
+constexpr std::pair<const char *, const char *> Icons[] = {
+    {"TForm", "widget"},
+    {"TLabel", "label"},
+    {"TBevel", "frame"},
+    {"TSpeedButton", "toolbutton"},
+    {"TTrackBar", "hslider"},
+    {"TUpDown", "spinbox"},
+    {"TEdit", "lineedit"},
+    {"TGroupBox", "groupbox"},
+    {"TRadioButton", "radiobutton"},
+    {"TCheckBox", "checkbox"},
+    {"TBitBtn", "pushbutton"},
+    {"TShape", "frame"},
+};
 
 } // namespace
 
@@ -44,6 +63,10 @@ QString TClassicWidget::includeFile() const
 
 QIcon TClassicWidget::icon() const
 {
+    for (const auto &[Name, Icon] : Icons)
+        if (std::strcmp(Name, FControl.Name) == 0)
+            return QIcon(QStringLiteral(":/qt-project.org/formeditor/images/widgets/%1.png")
+                             .arg(QLatin1String(Icon)));
     return {};
 }
 
