@@ -4,8 +4,6 @@
 
 #include "RowComposer.h"
 
-#include "SpanFill.h"
-
 #include <cstdint>
 #include <type_traits>
 
@@ -107,48 +105,23 @@ void TRasterBatch::TRowComposer::ComposeNestedRow(std::int32_t Y)
     }
 }
 
-// Writes the spans of nested figures on row Y (see ComposeNestedRow) from the outermost in: of
-// each figure the columns left and right of the next one, and then the innermost whole. A piece
-// of up to eight pixels is written as eight from its outer end: what that writes too much lies
-// inside the figure and is written again by the figures inside it. False when a figure sticks
-// out of the one before it; what was written then lies inside the spans of the row.
+// Writes the spans of nested figures on row Y (see ComposeNestedRow) from the outermost in (see
+// TRoundKernels::NestedPieces). False when a figure sticks out of the one before it; what was
+// written then lies inside the spans of the row.
 bool TRasterBatch::TRowComposer::WriteNestedSpans(std::int32_t Y)
 {
     const TNestedRounds &R = FRounds;
-    const int Count = FActiveCount;
-    // Figures inside an empty span are empty too, when they are nested.
-    int Shown = 0;
-    while (Shown < Count && R.SpanLeft[Shown] < R.SpanRight[Shown])
-        ++Shown;
-    for (int I = Shown; I < Count; ++I)
-        if (R.SpanLeft[I] < R.SpanRight[I])
-            return false;
-    if (Shown == 0) {
-        FCoverage.Reset({});
-        FRowInOneColour = false;
-        return true;
-    }
-    QRgb *const Row = FRows.At(Y) + FRows.Origin.x();
-    const int Last = Shown - 1;
     // Spans lie inside the clip's columns: cut to them, or inside them all along (see R.Cut).
-    const TNestedPieces Pieces{.Row = Row,
-                               .SpanLeft = R.SpanLeft,
-                               .SpanRight = R.SpanRight,
-                               .Pixel = R.Pixel,
-                               .Inner = Last,
-                               .Low = FClip.left(),
-                               .High = FClip.right() + 1};
-    for (int I = FKernels->ShortPieces(Pieces, 0); I < Last;
-         I = FKernels->ShortPieces(Pieces, I + 1)) {
-        const std::int32_t L = R.SpanLeft[I], Rt = R.SpanRight[I];
-        const std::int32_t InnerL = R.SpanLeft[I + 1], InnerR = R.SpanRight[I + 1];
-        if (InnerL < L || InnerR > Rt)
-            return false;
-        FillPixels(Row + L, InnerL - L, R.Pixel[I]);
-        FillPixels(Row + InnerR, Rt - InnerR, R.Pixel[I]);
-    }
-    FillPixels(Row + R.SpanLeft[Last], R.SpanRight[Last] - R.SpanLeft[Last], R.Pixel[Last]);
-    FCoverage.Reset({R.SpanLeft[0], R.SpanRight[0]});
+    const int Shown = FKernels->NestedPieces({.Row = FRows.At(Y) + FRows.Origin.x(),
+                                              .SpanLeft = R.SpanLeft,
+                                              .SpanRight = R.SpanRight,
+                                              .Pixel = R.Pixel,
+                                              .Count = FActiveCount,
+                                              .Low = FClip.left(),
+                                              .High = FClip.right() + 1});
+    if (Shown < 0)
+        return false;
+    FCoverage.Reset(Shown == 0 ? TSpan{} : TSpan{R.SpanLeft[0], R.SpanRight[0]});
     FRowInOneColour = Shown == 1;
     FRowPixel = R.Pixel[0];
     return true;

@@ -36,15 +36,14 @@ struct TNestedRow {
     bool Cut;
 };
 
-// The pieces of nested figures' spans on one row that lie between a figure and the next one
-// inside it, which the row composer writes from the outermost figure in: of figure I the
-// columns SpanLeft[I] to SpanLeft[I + 1] and SpanRight[I + 1] to SpanRight[I], in Pixel[I].
-// Row is the row's pixel at column 0; every span lies inside the columns Low to High.
+// The spans of nested figures on one row (see TNestedRow), from the outermost figure in, empty
+// ones as 0, 0, and their pixels: Row is the row's pixel at column 0, and every span lies inside
+// the columns Low to High.
 struct TNestedPieces {
     std::uint32_t *Row;
     const std::int32_t *SpanLeft, *SpanRight;
     const std::uint32_t *Pixel;
-    int Inner; // the innermost figure shown, whose pieces these are not
+    int Count;
     std::int32_t Low, High;
 };
 
@@ -57,15 +56,15 @@ struct TRoundKernels {
     void (*CornerStarts)(const TCornerColumns &Columns, int From);
     // True when any span is not the one stored before.
     bool (*NestedSpans)(const TNestedRow &Row, int From);
-    // Writes the pieces of figures from From on, while each is at most eight pixels and its
-    // figure eight or wider, as eight pixels from the piece's outer end, which the figures
-    // inside write over; returns the first figure it left, or Pieces.Inner.
-    int (*ShortPieces)(const TNestedPieces &Pieces, int From);
+    // Writes nested figures' spans, each pixel in the colour of the innermost figure there.
+    // Returns how many are shown, the first ones, or -1 when a figure sticks out of the one
+    // before or one is shown inside an empty one; what was written then lies inside the spans.
+    int (*NestedPieces)(const TNestedPieces &Pieces);
 };
 
 void CornerStartsScalar(const TCornerColumns &Columns, int From) noexcept;
 bool NestedSpansScalar(const TNestedRow &Row, int From) noexcept;
-int ShortPiecesPlain(const TNestedPieces &Pieces, int From) noexcept;
+int NestedPiecesPlain(const TNestedPieces &Pieces) noexcept;
 #if defined(__SSE2__)
 void CornerStartsSse2(const TCornerColumns &Columns, int From) noexcept;
 bool NestedSpansSse2(const TNestedRow &Row, int From) noexcept;
@@ -73,7 +72,7 @@ bool NestedSpansSse2(const TNestedRow &Row, int From) noexcept;
 #if defined(__x86_64__) && defined(__GNUC__)
 #define ORVEL_RASTER_AVX2 1
 bool NestedSpansAvx2(const TNestedRow &Row, int From) noexcept;
-int ShortPiecesAvx2(const TNestedPieces &Pieces, int From) noexcept;
+int NestedPiecesAvx2(const TNestedPieces &Pieces) noexcept;
 void ZeroUpperHalves() noexcept;
 #endif
 

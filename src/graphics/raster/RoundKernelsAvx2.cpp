@@ -8,8 +8,6 @@
 
 #include "Sse2Lanes.h"
 
-#include <QtGlobal>
-#include <bit>
 #include <immintrin.h>
 
 namespace Orvel::Internal {
@@ -34,13 +32,19 @@ template <bool Cut>
                                         _mm256_sub_pd(_mm256_loadu_pd(R.LastRow + J), Rows)),
                           Half),
             Ry);
-        const __m256d D = _mm256_div_pd(_mm256_sub_pd(Ry, Edge), Ry);
-        const __m256d Inside =
-            _mm256_sub_pd(One, _mm256_sqrt_pd(_mm256_sub_pd(One, _mm256_mul_pd(D, D))));
-        const __m256d Start =
-            _mm256_sub_pd(_mm256_add_pd(_mm256_loadu_pd(R.Left + J),
-                                        _mm256_mul_pd(_mm256_loadu_pd(R.Rx + J), Inside)),
-                          Half);
+        const __m256d Left0 = _mm256_loadu_pd(R.Left + J);
+        // Rows Ry or further from the top and bottom span the whole box: there D is 0, the
+        // arithmetic below gives Left - 0.5 to the bit, and the division and square root are
+        // most of what it costs. Round rectangles have such rows in most figures.
+        const __m256d Curved = _mm256_cmp_pd(Edge, Ry, _CMP_LT_OQ);
+        __m256d Start = _mm256_sub_pd(Left0, Half);
+        if (!_mm256_testz_pd(Curved, Curved)) {
+            const __m256d D = _mm256_div_pd(_mm256_sub_pd(Ry, Edge), Ry);
+            const __m256d Inside =
+                _mm256_sub_pd(One, _mm256_sqrt_pd(_mm256_sub_pd(One, _mm256_mul_pd(D, D))));
+            Start = _mm256_sub_pd(
+                _mm256_add_pd(Left0, _mm256_mul_pd(_mm256_loadu_pd(R.Rx + J), Inside)), Half);
+        }
         const __m128i Left = _mm256_cvttpd_epi32(_mm256_ceil_pd(Start));
         const __m128i Right =
             _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(R.Sides + J)), Left);
@@ -50,69 +54,7 @@ template <bool Cut>
     return J;
 }
 
-// Eight pixels of Row from column Left on, which must all lie in the columns Low to High.
-[[gnu::target("avx2"), gnu::always_inline]] inline void
-FillEight(std::uint32_t *Row, std::int32_t Left, __m256i Pixels, [[maybe_unused]] std::int32_t Low,
-          [[maybe_unused]] std::int32_t High) noexcept
-{
-    Q_ASSERT(Left >= Low && std::int64_t{Left} + 8 <= High);
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(Row + Left), Pixels);
-}
-
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Load(const std::int32_t *From) noexcept
-{
-    return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(From));
-}
-
-// Both pieces of figure I (see ShortPiecesPlain for when that may be done so).
-[[gnu::target("avx2"), gnu::always_inline]] inline void
-ShortPiecesOf(std::uint32_t *Row, const std::int32_t *SpanLeft, const std::int32_t *SpanRight,
-              const std::uint32_t *Pixel, int I, std::int32_t Low, std::int32_t High) noexcept
-{
-    const __m256i Ink = _mm256_set1_epi32(static_cast<int>(Pixel[I]));
-    FillEight(Row, SpanLeft[I], Ink, Low, High);
-    FillEight(Row, SpanRight[I] - 8, Ink, Low, High);
-}
-
 } // namespace
-
-// Which pieces are short is found for eight figures at a time; each piece is one store. The
-// fields are read once: a store of pixels could be to any of them, for all the compiler knows.
-[[gnu::target("avx2")]] int ShortPiecesAvx2(const TNestedPieces &P, int From) noexcept
-{
-    std::uint32_t *const Row = P.Row;
-    const std::int32_t *const SpanLeft = P.SpanLeft, *const SpanRight = P.SpanRight;
-    const std::uint32_t *const Pixel = P.Pixel;
-    const int Inner = P.Inner;
-    const std::int32_t Low = P.Low, High = P.High;
-    const __m256i Eight = _mm256_set1_epi32(8), Seven = _mm256_set1_epi32(7);
-    int I = From;
-    for (; I + 8 <= Inner; I += 8) {
-        const __m256i L = Load(SpanLeft + I), Rt = Load(SpanRight + I);
-        // Taken unsigned, a piece of an inner figure that sticks out is a long one.
-        const __m256i Left = _mm256_sub_epi32(Load(SpanLeft + I + 1), L);
-        const __m256i Right = _mm256_sub_epi32(Rt, Load(SpanRight + I + 1));
-        const __m256i Short = _mm256_and_si256(
-            _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_min_epu32(Left, Eight), Left),
-                             _mm256_cmpeq_epi32(_mm256_min_epu32(Right, Eight), Right)),
-            _mm256_cmpgt_epi32(_mm256_sub_epi32(Rt, L), Seven));
-        const auto Mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(Short)));
-        const int Done = Mask == 0xFF ? 8 : std::countr_one(Mask);
-        for (int K = 0; K < Done; ++K)
-            ShortPiecesOf(Row, SpanLeft, SpanRight, Pixel, I + K, Low, High);
-        if (Done != 8)
-            return I + Done;
-    }
-    for (; I < Inner; ++I) {
-        const std::int32_t L = SpanLeft[I], Rt = SpanRight[I];
-        const auto Left = static_cast<std::uint32_t>(SpanLeft[I + 1] - L);
-        const auto Right = static_cast<std::uint32_t>(Rt - SpanRight[I + 1]);
-        if ((Left > 8) | (Right > 8) | (Rt - L < 8))
-            break;
-        ShortPiecesOf(Row, SpanLeft, SpanRight, Pixel, I, Low, High);
-    }
-    return I;
-}
 
 bool NestedSpansAvx2(const TNestedRow &R, int From) noexcept
 {
