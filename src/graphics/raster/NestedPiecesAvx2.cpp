@@ -56,9 +56,9 @@ ShortPieces(const TRowOut &Out, std::int32_t L, std::int32_t Rt, std::uint32_t P
 // Both pieces of a figure of span L to Rt around the span InnerL to InnerR, of any length; a
 // piece of eight pixels or more is written exactly, in stores of eight that end at its inner
 // end. False when the inner span sticks out.
-[[gnu::target("avx2")]] bool AnyPieces(const TRowOut &Out, std::int32_t L, std::int32_t Rt,
-                                       std::int32_t InnerL, std::int32_t InnerR,
-                                       std::uint32_t Pixel) noexcept
+[[gnu::target("avx2"), gnu::always_inline]] inline bool
+AnyPieces(const TRowOut &Out, std::int32_t L, std::int32_t Rt, std::int32_t InnerL,
+          std::int32_t InnerR, std::uint32_t Pixel) noexcept
 {
     if (InnerL < L || InnerR > Rt)
         return false;
