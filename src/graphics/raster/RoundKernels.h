@@ -4,7 +4,9 @@
 // divisions of their corners are most of what round gradients cost. Each instruction set has a
 // file of its own; the best one the processor has is chosen once, and every one of them gives
 // the same bits as TRoundShape::CornerStart and TRoundShape::Ceil, in any build, because none
-// of the raster sources may fuse a multiplication and an addition into one rounding.
+// of the raster sources may fuse a multiplication and an addition into one rounding. The rows of
+// nested figures are written by a kernel of each set too (NestedPieces*.cpp), in the widest
+// stores the set has.
 
 #include "AutotestExport_p.h"
 
