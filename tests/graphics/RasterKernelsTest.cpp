@@ -230,6 +230,24 @@ const TFigureClass FigureClasses[] = {
      Whole},
     {"nested, some sticking out of the one before",
      [](std::mt19937 &R) { return Nested(R, NearBox(R), 60, true, 5); }, QRect(3, 9, 90, 50)},
+    // Ellipses on one box around narrower boxes, cut to a strip at the left: on the first rows
+    // the ellipses' spans are cut away and the boxes' are not, a lane's worth of figures on.
+    {"nested, shown inside ones cut away",
+     [](std::mt19937 &R) {
+         TFigureList Figures;
+         const int Rounds = 8 + static_cast<int>(R() % 5);
+         for (int I = 0; I < Rounds + 6; ++I) {
+             TPlainFigure F;
+             const int Inset = I < Rounds ? 0 : 8 + I - Rounds;
+             F.Kind = I < Rounds ? TPlainFigure::Round : TPlainFigure::Box;
+             F.Bounds = {Inset, 0, 96 - Inset, 64};
+             F.CornerWidth = F.CornerHeight = 200;
+             F.Pixel = Inks[static_cast<std::size_t>(I) % 5];
+             Figures.push_back(F);
+         }
+         return Figures;
+     },
+     QRect(8, 0, 24, 64)},
     // The row path: corners worked out for the figures crossing a row, whole rows and changes.
     {"overlapping rounds",
      [](std::mt19937 &R) { return Scattered(R, 12, {TPlainFigure::Round}, Whole.size()); }, Whole},

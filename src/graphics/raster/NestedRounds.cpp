@@ -4,11 +4,12 @@
 
 #include "RowComposer.h"
 
-#include "SpanFill.h"
-
-#include <cstring>
+#include <cstdint>
+#include <type_traits>
 
 namespace Orvel::Internal {
+
+static_assert(std::is_same_v<QRgb, std::uint32_t>, "pixels go to the kernels as 32-bit words");
 
 // Round figures (boxes count as round ones with square corners) each inside the box of the
 // figure added before, as the bands of a round gradient are: the figures on any row are then
@@ -104,62 +105,23 @@ void TRasterBatch::TRowComposer::ComposeNestedRow(std::int32_t Y)
     }
 }
 
-namespace {
-
-// Eight pixels of Row from column Left on, which must all lie in the columns Low to High.
-[[gnu::always_inline]] inline void FillEight(QRgb *Row, std::int32_t Left, QRgb Pixel,
-                                             [[maybe_unused]] std::int32_t Low,
-                                             [[maybe_unused]] std::int32_t High) noexcept
-{
-    Q_ASSERT(Left >= Low && std::int64_t{Left} + 8 <= High);
-    const QRgb Quad[4] = {Pixel, Pixel, Pixel, Pixel};
-    std::memcpy(Row + Left, Quad, sizeof Quad);
-    std::memcpy(Row + Left + 4, Quad, sizeof Quad);
-}
-
-} // namespace
-
-// Writes the spans of nested figures on row Y (see ComposeNestedRow) from the outermost in: of
-// each figure the columns left and right of the next one, and then the innermost whole. A piece
-// of up to eight pixels is written as eight from its outer end: what that writes too much lies
-// inside the figure and is written again by the figures inside it. False when a figure sticks
-// out of the one before it; what was written then lies inside the spans of the row.
+// Writes the spans of nested figures on row Y (see ComposeNestedRow) from the outermost in (see
+// TRoundKernels::NestedPieces). False when a figure sticks out of the one before it; what was
+// written then lies inside the spans of the row.
 bool TRasterBatch::TRowComposer::WriteNestedSpans(std::int32_t Y)
 {
     const TNestedRounds &R = FRounds;
-    const int Count = FActiveCount;
-    // Figures inside an empty span are empty too, when they are nested.
-    int Shown = 0;
-    while (Shown < Count && R.SpanLeft[Shown] < R.SpanRight[Shown])
-        ++Shown;
-    for (int I = Shown; I < Count; ++I)
-        if (R.SpanLeft[I] < R.SpanRight[I])
-            return false;
-    if (Shown == 0) {
-        FCoverage.Reset({});
-        FRowInOneColour = false;
-        return true;
-    }
-    QRgb *const Row = FRows.At(Y) + FRows.Origin.x();
     // Spans lie inside the clip's columns: cut to them, or inside them all along (see R.Cut).
-    const std::int32_t Low = FClip.left(), High = FClip.right() + 1;
-    for (int I = 0; I + 1 < Shown; ++I) {
-        const std::int32_t L = R.SpanLeft[I], Rt = R.SpanRight[I];
-        const std::int32_t InnerL = R.SpanLeft[I + 1], InnerR = R.SpanRight[I + 1];
-        if (InnerL < L || InnerR > Rt)
-            return false;
-        const QRgb Ink = R.Pixel[I];
-        if (Rt - L >= 8 && InnerL - L <= 8 && Rt - InnerR <= 8) {
-            FillEight(Row, L, Ink, Low, High);
-            FillEight(Row, Rt - 8, Ink, Low, High);
-            continue;
-        }
-        FillPixels(Row + L, InnerL - L, Ink);
-        FillPixels(Row + InnerR, Rt - InnerR, Ink);
-    }
-    const int Last = Shown - 1;
-    FillPixels(Row + R.SpanLeft[Last], R.SpanRight[Last] - R.SpanLeft[Last], R.Pixel[Last]);
-    FCoverage.Reset({R.SpanLeft[0], R.SpanRight[0]});
+    const int Shown = FKernels->NestedPieces({.Row = FRows.At(Y) + FRows.Origin.x(),
+                                              .SpanLeft = R.SpanLeft,
+                                              .SpanRight = R.SpanRight,
+                                              .Pixel = R.Pixel,
+                                              .Count = FActiveCount,
+                                              .Low = FClip.left(),
+                                              .High = FClip.right() + 1});
+    if (Shown < 0)
+        return false;
+    FCoverage.Reset(Shown == 0 ? TSpan{} : TSpan{R.SpanLeft[0], R.SpanRight[0]});
     FRowInOneColour = Shown == 1;
     FRowPixel = R.Pixel[0];
     return true;

@@ -4,7 +4,9 @@
 // divisions of their corners are most of what round gradients cost. Each instruction set has a
 // file of its own; the best one the processor has is chosen once, and every one of them gives
 // the same bits as TRoundShape::CornerStart and TRoundShape::Ceil, in any build, because none
-// of the raster sources may fuse a multiplication and an addition into one rounding.
+// of the raster sources may fuse a multiplication and an addition into one rounding. The rows of
+// nested figures are written by a kernel of each set too (NestedPieces*.cpp), in the widest
+// stores the set has.
 
 #include "AutotestExport_p.h"
 
@@ -36,6 +38,17 @@ struct TNestedRow {
     bool Cut;
 };
 
+// The spans of nested figures on one row (see TNestedRow), from the outermost figure in, empty
+// ones as 0, 0, and their pixels: Row is the row's pixel at column 0, and every span lies inside
+// the columns Low to High.
+struct TNestedPieces {
+    std::uint32_t *Row;
+    const std::int32_t *SpanLeft, *SpanRight;
+    const std::uint32_t *Pixel;
+    int Count;
+    std::int32_t Low, High;
+};
+
 // One set of kernels, each doing its figures from From up to Count. A wider set leaves to a
 // narrower one the figures that do not fill its lanes.
 enum class TKernelSet { Scalar, Sse2, Avx2 };
@@ -45,10 +58,15 @@ struct TRoundKernels {
     void (*CornerStarts)(const TCornerColumns &Columns, int From);
     // True when any span is not the one stored before.
     bool (*NestedSpans)(const TNestedRow &Row, int From);
+    // Writes nested figures' spans, each pixel in the colour of the innermost figure there.
+    // Returns how many are shown, the first ones, or -1 when a figure sticks out of the one
+    // before or one is shown inside an empty one; what was written then lies inside the spans.
+    int (*NestedPieces)(const TNestedPieces &Pieces);
 };
 
 void CornerStartsScalar(const TCornerColumns &Columns, int From) noexcept;
 bool NestedSpansScalar(const TNestedRow &Row, int From) noexcept;
+int NestedPiecesPlain(const TNestedPieces &Pieces) noexcept;
 #if defined(__SSE2__)
 void CornerStartsSse2(const TCornerColumns &Columns, int From) noexcept;
 bool NestedSpansSse2(const TNestedRow &Row, int From) noexcept;
@@ -56,6 +74,7 @@ bool NestedSpansSse2(const TNestedRow &Row, int From) noexcept;
 #if defined(__x86_64__) && defined(__GNUC__)
 #define ORVEL_RASTER_AVX2 1
 bool NestedSpansAvx2(const TNestedRow &Row, int From) noexcept;
+int NestedPiecesAvx2(const TNestedPieces &Pieces) noexcept;
 void ZeroUpperHalves() noexcept;
 #endif
 

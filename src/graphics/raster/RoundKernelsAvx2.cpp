@@ -32,13 +32,19 @@ template <bool Cut>
                                         _mm256_sub_pd(_mm256_loadu_pd(R.LastRow + J), Rows)),
                           Half),
             Ry);
-        const __m256d D = _mm256_div_pd(_mm256_sub_pd(Ry, Edge), Ry);
-        const __m256d Inside =
-            _mm256_sub_pd(One, _mm256_sqrt_pd(_mm256_sub_pd(One, _mm256_mul_pd(D, D))));
-        const __m256d Start =
-            _mm256_sub_pd(_mm256_add_pd(_mm256_loadu_pd(R.Left + J),
-                                        _mm256_mul_pd(_mm256_loadu_pd(R.Rx + J), Inside)),
-                          Half);
+        const __m256d Left0 = _mm256_loadu_pd(R.Left + J);
+        // Rows Ry or further from the top and bottom span the whole box: there D is 0, the
+        // arithmetic below gives Left - 0.5 to the bit, and the division and square root are
+        // most of what it costs. Round rectangles have such rows in most figures.
+        const __m256d Curved = _mm256_cmp_pd(Edge, Ry, _CMP_LT_OQ);
+        __m256d Start = _mm256_sub_pd(Left0, Half);
+        if (!_mm256_testz_pd(Curved, Curved)) {
+            const __m256d D = _mm256_div_pd(_mm256_sub_pd(Ry, Edge), Ry);
+            const __m256d Inside =
+                _mm256_sub_pd(One, _mm256_sqrt_pd(_mm256_sub_pd(One, _mm256_mul_pd(D, D))));
+            Start = _mm256_sub_pd(
+                _mm256_add_pd(Left0, _mm256_mul_pd(_mm256_loadu_pd(R.Rx + J), Inside)), Half);
+        }
         const __m128i Left = _mm256_cvttpd_epi32(_mm256_ceil_pd(Start));
         const __m128i Right =
             _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(R.Sides + J)), Left);

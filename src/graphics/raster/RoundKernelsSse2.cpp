@@ -24,9 +24,12 @@ template <bool Cut> bool NestedPairs(const TNestedRow &R, int From) noexcept
                                          TDoublePair(_mm_loadu_pd(R.LastRow + J)) - Rows) +
                                          Half,
                                      Ry);
-        const __m128d Start = TRoundShape::CornerStart<TDoublePair>(
-                                  _mm_loadu_pd(R.Left + J), _mm_loadu_pd(R.Rx + J), Ry, Edge)
-                                  .V;
+        const __m128d Left0 = _mm_loadu_pd(R.Left + J);
+        // Past the corners, as in the four-lane kernel: D is 0, and this is the bits of it.
+        const __m128d Start =
+            _mm_movemask_pd(_mm_cmplt_pd(Edge.V, Ry.V)) == 0
+                ? _mm_sub_pd(Left0, Half.V)
+                : TRoundShape::CornerStart<TDoublePair>(Left0, _mm_loadu_pd(R.Rx + J), Ry, Edge).V;
         // Rounded up as TRoundShape::Ceil does: truncated, and one more where that lies below.
         const __m128i Truncated = _mm_cvttpd_epi32(Start);
         const __m128i Below =
