@@ -65,4 +65,41 @@ TEST(RasterGuardTest, NoWriteLeavesTheClipAtAnyWidth)
     }
 }
 
+// Bands as a gradient cuts them write stores of a fixed width that run on into the next band:
+// none may run past the last band of a row.
+TEST(RasterGuardTest, BandsStayInsideTheClipAtAnyWidth)
+{
+    const auto Between = [](std::mt19937 &Random, int Low, int High) {
+        return std::uniform_int_distribution(Low, High)(Random);
+    };
+    for (int Width = 1; Width <= 40; ++Width) {
+        for (const int Height : {1, 3, 17}) {
+            const TPlainTarget Target{QSize(Width + 2 * GuardWidth, Height + 2 * GuardWidth),
+                                      QPoint(GuardWidth, GuardWidth), QRect(0, 0, Width, Height),
+                                      GuardPixel};
+            const QRect Inside = Target.Clip.translated(Target.Origin);
+            for (unsigned Seed = 1; Seed <= 6; ++Seed) {
+                std::mt19937 Random(Seed * 37 + static_cast<unsigned>(Width));
+                // Bands across the image, across a box reaching out of it, or across one
+                // inside it.
+                const int Out = Seed % 3 == 0 ? Between(Random, -3, 0) : Between(Random, 0, 8);
+                const TRect Box{-Out, -Out, Width + Out, Height + Out};
+                const TFigureList Figures = BorderBands(Random, Box, Seed % 2 == 0);
+                const QImage Plain = PaintPlain(Figures, Target);
+                for (const TKernelSet Set : AllSets) {
+                    if (!HasKernels(Set))
+                        continue;
+                    const TKernelChoice Choice(Set);
+                    const QImage Painted = PaintBatched(Figures, Target);
+                    const std::string Where = "width " + std::to_string(Width) + ", height " +
+                                              std::to_string(Height) + ", seed " +
+                                              std::to_string(Seed) + ", " + NameOf(Set);
+                    ASSERT_EQ(FirstGuardChanged(Painted, Inside), "") << Where;
+                    ASSERT_EQ(FirstPixelApart(Painted, Plain), "") << Where;
+                }
+            }
+        }
+    }
+}
+
 } // namespace

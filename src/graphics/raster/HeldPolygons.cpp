@@ -84,6 +84,10 @@ void TRasterBatch::PutDownPolygons()
 {
     if (FPolygonCount == 0)
         return;
+    if (SweepFits()) {
+        SweepPolygons();
+        return;
+    }
 #if defined(ORVEL_RASTER_AVX2)
     // With the round figures' kernels, so that a test choosing a set chooses this too.
     if (RoundKernels().Set == TKernelSet::Avx2) {

@@ -32,6 +32,11 @@ public:
         End = FPoints[Following()].Y;
     }
 
+    // The ends of the edge being stepped, and the whole outline.
+    [[nodiscard]] TPoint EdgeFrom() const { return FPoints[FIndex]; }
+    [[nodiscard]] TPoint EdgeTo() const { return FPoints[Following()]; }
+    [[nodiscard]] std::span<const TPoint> Outline() const { return FPoints; }
+
     TEdgeStepper Stepper;
     std::int32_t End = INT32_MIN; // the row the edge ends on
 

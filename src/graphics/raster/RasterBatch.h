@@ -102,6 +102,14 @@ private:
     inline void PaintPolygonRows(THeldPolygon &Polygon, std::int32_t Top,
                                  std::int32_t Bottom) const;
 
+    // Held polygons that follow each other on shared edges, as the bands of a gradient do, put
+    // down a row at a time across all of them (PolygonSweep.cpp).
+    [[nodiscard]] bool SweepFits() const;
+    void SweepPolygons();
+    void SweepPolygonsPlain();
+    void SweepPolygonsAvx2();
+    inline void SweepHeldPolygons();
+
     std::unique_ptr<TPolygonStore> FPolygons;
     int FPolygonCount = 0;
     int FPolygonPointCount = 0;

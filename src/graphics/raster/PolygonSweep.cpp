@@ -1,0 +1,277 @@
+// Held polygons put down a row at a time across all of them, for polygons that follow each other
+// on shared edges as the bands of a slanted gradient do: the edges of the polygons crossing a
+// row are stepped together, side by side in arrays the vector units take eight or four at a
+// time, and the row's spans, when they lie edge to edge, are written left to right in stores of
+// a fixed width that may run on into the next span, which writes over them.
+
+#include "HeldPolygons.h"
+
+#include "RoundKernels.h"
+#include "SpanFill.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <numeric>
+
+namespace Orvel::Internal {
+
+namespace {
+
+// Whether the two outlines have an edge with the same two ends.
+bool ShareAnEdge(std::span<const TPoint> A, std::span<const TPoint> B)
+{
+    const auto Same = [](TPoint P, TPoint Q) { return P.X == Q.X && P.Y == Q.Y; };
+    for (std::size_t I = 0; I < A.size(); ++I) {
+        const TPoint A0 = A[I], A1 = A[(I + 1) % A.size()];
+        for (std::size_t J = 0; J < B.size(); ++J) {
+            const TPoint B0 = B[J], B1 = B[(J + 1) % B.size()];
+            if ((Same(A0, B0) && Same(A1, B1)) || (Same(A0, B1) && Same(A1, B0)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Coordinates within this many of the origin keep every crossing, step and remainder of an edge
+// in 32 bits.
+constexpr std::int32_t SmallCoordinate = 1 << 28;
+
+// How many pixels a span's fixed-width stores write at once.
+constexpr std::int32_t Sweep = 16;
+
+// Sweep pixels from Dest on.
+[[gnu::always_inline]] inline void FillSweep(QRgb *Dest, QRgb Pixel) noexcept
+{
+    const QRgb Quad[4] = {Pixel, Pixel, Pixel, Pixel};
+    for (int I = 0; I < Sweep; I += 4)
+        std::memcpy(Dest + I, Quad, sizeof Quad);
+}
+
+// Where the edges of one side of every held polygon cross the current row, as TEdgeStepper
+// works them out (the same crossings by the same arithmetic) in 32 bits, each field an array
+// over the polygons. The arithmetic wraps, so that the entries of polygons not crossing the
+// row may be stepped with the others, to no effect on them.
+struct TSideEdges {
+    std::uint32_t C[TRasterBatch::MaxPolygons], E[TRasterBatch::MaxPolygons],
+        StepQ[TRasterBatch::MaxPolygons], StepE[TRasterBatch::MaxPolygons],
+        Dy[TRasterBatch::MaxPolygons];
+    std::int32_t Crossing[TRasterBatch::MaxPolygons];
+
+    // Entry K steps the edge A-B from row Y, which it covers.
+    void Start(int K, TPoint A, TPoint B, std::int32_t Y) noexcept
+    {
+        if (A.Y > B.Y)
+            std::swap(A, B);
+        const std::int64_t DyWide = std::int64_t{B.Y} - A.Y;
+        const std::int64_t Dx = std::int64_t{B.X} - A.X;
+        const std::int64_t Q = CeilDiv(Dx, DyWide);
+        const std::int64_t Num = std::int64_t{A.X} * DyWide + (std::int64_t{Y} - A.Y) * Dx;
+        const std::int64_t First = CeilDiv(Num, DyWide);
+        C[K] = static_cast<std::uint32_t>(First);
+        E[K] = static_cast<std::uint32_t>(First * DyWide - Num);
+        StepQ[K] = static_cast<std::uint32_t>(Q);
+        StepE[K] = static_cast<std::uint32_t>(Q * DyWide - Dx);
+        Dy[K] = static_cast<std::uint32_t>(DyWide);
+    }
+
+    // Crossing[K] for K from Lo to Hi, each entry moved on to the next row.
+    [[gnu::always_inline]] void Step(int Lo, int Hi) noexcept
+    {
+        for (int K = Lo; K < Hi; ++K) {
+            const std::uint32_t Now = C[K];
+            const std::uint32_t Remainder = E[K] + StepE[K];
+            const std::uint32_t Borrow =
+                static_cast<std::int32_t>(Remainder) >= static_cast<std::int32_t>(Dy[K]) ? 1 : 0;
+            C[K] = Now + StepQ[K] - Borrow;
+            E[K] = Remainder - (Dy[K] & (0u - Borrow));
+            Crossing[K] = static_cast<std::int32_t>(Now);
+        }
+    }
+
+private:
+    static std::int64_t CeilDiv(std::int64_t N, std::int64_t D) noexcept
+    {
+        const std::int64_t Q = N / D;
+        return (N % D != 0 && N > 0) ? Q + 1 : Q;
+    }
+};
+
+struct TSweep {
+    TSideEdges Sides[2];
+    // The first row on which polygon K starts, ends, or a side of it moves to another edge.
+    std::int32_t Next[TRasterBatch::MaxPolygons];
+    std::int32_t Left[TRasterBatch::MaxPolygons], Right[TRasterBatch::MaxPolygons];
+    QRgb Pixel[TRasterBatch::MaxPolygons];
+    bool Crossing[TRasterBatch::MaxPolygons];
+    int ByTop[TRasterBatch::MaxPolygons];
+};
+
+} // namespace
+
+bool TRasterBatch::SweepFits() const
+{
+    // A few polygons are no quicker swept; most must share an edge with the one before.
+    constexpr int Fewest = 8;
+    const int Count = FPolygonCount;
+    if (Count < Fewest)
+        return false;
+    const THeldPolygon *const Polygons = FPolygons->Polygons;
+    for (const TPoint &P : std::span(FPolygons->Points, FPolygonPointCount))
+        if (P.X <= -SmallCoordinate || P.X >= SmallCoordinate || P.Y <= -SmallCoordinate ||
+            P.Y >= SmallCoordinate)
+            return false;
+    int Sharing = 0;
+    for (int I = 1; I < Count; ++I)
+        Sharing +=
+            ShareAnEdge(Polygons[I].Sides[0].Outline(), Polygons[I - 1].Sides[0].Outline()) ? 1 : 0;
+    return 4 * Sharing >= 3 * (Count - 1);
+}
+
+void TRasterBatch::SweepPolygons()
+{
+#if defined(ORVEL_RASTER_AVX2)
+    // With the round figures' kernels, so that a test choosing a set chooses this too.
+    if (RoundKernels().Set == TKernelSet::Avx2) {
+        SweepPolygonsAvx2();
+        return;
+    }
+#endif
+    SweepPolygonsPlain();
+}
+
+void TRasterBatch::SweepPolygonsPlain()
+{
+    SweepHeldPolygons();
+}
+
+#if defined(ORVEL_RASTER_AVX2)
+[[gnu::target("avx2")]] void TRasterBatch::SweepPolygonsAvx2()
+{
+    SweepHeldPolygons();
+}
+#endif
+
+// Every row gives each polygon crossing it its span as the blocks of PutDownHeldPolygons would,
+// and the spans are written so that every pixel ends as if each polygon had been put down whole
+// over the ones before: spans edge to edge cover each pixel once, so their order does not
+// matter, and any other row is written span by span in the polygons' order.
+[[gnu::always_inline]] inline void TRasterBatch::SweepHeldPolygons()
+{
+    const int Count = FPolygonCount;
+    FPolygonCount = 0;
+    FPolygonPointCount = 0;
+    ClearVectorUpperHalves();
+    THeldPolygon *const Polygons = FPolygons->Polygons;
+    // Too large for the stack of every thread that may paint.
+    const auto Store = std::make_unique<TSweep>();
+    TSweep &W = *Store;
+    for (int K = 0; K < Count; ++K) {
+        W.Next[K] = Polygons[K].Top;
+        W.Pixel[K] = Polygons[K].Pixel;
+        W.Sides[0].Dy[K] = W.Sides[1].Dy[K] = 1;
+    }
+    // Polygons by their first row: the range of those stepped, Lo to Hi, takes each in as the
+    // rows reach it. It holds every polygon crossing the row, and for bands no other.
+    int *const ByTop = W.ByTop;
+    std::iota(ByTop, ByTop + Count, 0);
+    std::stable_sort(ByTop, ByTop + Count,
+                     [&](int A, int B) { return Polygons[A].Top < Polygons[B].Top; });
+
+    const int Shift = FRows.Origin.x();
+    const std::int32_t ClipLeft = FClip.left();
+    const std::int32_t ClipRight = FClip.right() + 1;
+    int Lo = 0, Hi = 0, Taken = 0, Crossing = 0;
+    for (std::int32_t Y = Polygons[ByTop[0]].Top; Taken < Count || Lo < Hi; ++Y) {
+        if (Lo == Hi) {
+            Y = std::max(Y, Polygons[ByTop[Taken]].Top);
+            Lo = Hi = ByTop[Taken];
+            ++Hi;
+        }
+        for (; Taken < Count && Polygons[ByTop[Taken]].Top <= Y; ++Taken) {
+            Lo = std::min(Lo, ByTop[Taken]);
+            Hi = std::max(Hi, ByTop[Taken] + 1);
+        }
+
+        // Polygons that start or end here, or whose sides move on to their next edges.
+        bool Moves = false;
+        for (int K = Lo; K < Hi; ++K)
+            Moves |= W.Next[K] <= Y;
+        if (Moves) {
+            for (int K = Lo; K < Hi; ++K) {
+                if (W.Next[K] > Y)
+                    continue;
+                THeldPolygon &P = Polygons[K];
+                if (P.Bottom <= Y) {
+                    W.Next[K] = INT32_MAX;
+                    W.Crossing[K] = false;
+                    --Crossing;
+                    continue;
+                }
+                if (!W.Crossing[K]) {
+                    W.Crossing[K] = true;
+                    ++Crossing;
+                }
+                for (int Side = 0; Side < 2; ++Side)
+                    if (P.Sides[Side].End <= Y) {
+                        P.Sides[Side].MoveTo(Y);
+                        W.Sides[Side].Start(K, P.Sides[Side].EdgeFrom(), P.Sides[Side].EdgeTo(), Y);
+                    }
+                W.Next[K] = std::min({P.Sides[0].End, P.Sides[1].End, P.Bottom});
+            }
+            while (Lo < Hi && W.Next[Lo] == INT32_MAX)
+                ++Lo;
+            while (Lo < Hi && W.Next[Hi - 1] == INT32_MAX)
+                --Hi;
+            if (Lo == Hi)
+                continue;
+        }
+
+        W.Sides[0].Step(Lo, Hi);
+        W.Sides[1].Step(Lo, Hi);
+        // The clip changes no span of a polygon inside its columns.
+        for (int K = Lo; K < Hi; ++K) {
+            const std::int32_t A = W.Sides[0].Crossing[K], B = W.Sides[1].Crossing[K];
+            const std::int32_t Left = std::clamp(std::min(A, B), ClipLeft, ClipRight);
+            W.Left[K] = Left;
+            W.Right[K] = std::clamp(std::max(A, B), Left, ClipRight);
+        }
+        int RightwardBreaks = 0, LeftwardBreaks = 0;
+        for (int K = Lo + 1; K < Hi; ++K) {
+            RightwardBreaks += W.Right[K - 1] != W.Left[K] ? 1 : 0;
+            LeftwardBreaks += W.Right[K] != W.Left[K - 1] ? 1 : 0;
+        }
+
+        QRgb *const Line = FRows.At(Y) + Shift;
+        const auto Write = [&](int K, std::int32_t RowEnd) {
+            const std::int32_t Width = W.Right[K] - W.Left[K];
+            QRgb *const Dest = Line + W.Left[K];
+            if (W.Left[K] + ((Width + Sweep - 1) & -Sweep) <= RowEnd) {
+                for (std::int32_t I = 0; I < Width; I += Sweep)
+                    FillSweep(Dest + I, W.Pixel[K]);
+            } else {
+                FillPixels(Dest, Width, W.Pixel[K]);
+            }
+        };
+        if (Crossing != Hi - Lo) {
+            // Polygons in the range that do not cross the row: each span exactly, in order.
+            for (int K = Lo; K < Hi; ++K)
+                if (W.Crossing[K])
+                    FillPixels(Line + W.Left[K], W.Right[K] - W.Left[K], W.Pixel[K]);
+        } else if (RightwardBreaks == 0) {
+            const std::int32_t RowEnd = W.Right[Hi - 1];
+            for (int K = Lo; K < Hi; ++K)
+                Write(K, RowEnd);
+        } else if (LeftwardBreaks == 0) {
+            const std::int32_t RowEnd = W.Right[Lo];
+            for (int K = Hi - 1; K >= Lo; --K)
+                Write(K, RowEnd);
+        } else {
+            // Spans apart or on top of each other: each exactly, in the polygons' order.
+            for (int K = Lo; K < Hi; ++K)
+                FillPixels(Line + W.Left[K], W.Right[K] - W.Left[K], W.Pixel[K]);
+        }
+    }
+}
+
+} // namespace Orvel::Internal
