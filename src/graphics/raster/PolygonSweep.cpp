@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <numeric>
+#include <vector>
 
 namespace Orvel::Internal {
 
@@ -99,12 +99,11 @@ private:
 
 struct TSweep {
     TSideEdges Sides[2];
-    // The first row on which polygon K starts, ends, or a side of it moves to another edge.
-    std::int32_t Next[TRasterBatch::MaxPolygons];
+    // The polygon after K on the list of the row it waits on, or -1.
+    int Then[TRasterBatch::MaxPolygons];
     std::int32_t Left[TRasterBatch::MaxPolygons], Right[TRasterBatch::MaxPolygons];
     QRgb Pixel[TRasterBatch::MaxPolygons];
     bool Crossing[TRasterBatch::MaxPolygons];
-    int ByTop[TRasterBatch::MaxPolygons];
 };
 
 } // namespace
@@ -166,66 +165,62 @@ void TRasterBatch::SweepPolygonsPlain()
     // Too large for the stack of every thread that may paint.
     const auto Store = std::make_unique<TSweep>();
     TSweep &W = *Store;
+    // Each polygon waits on the list of the row of its next change: its first row, then the
+    // rows where its sides move on to other edges, then the row after its last.
+    std::int32_t First = INT32_MAX, End = INT32_MIN;
     for (int K = 0; K < Count; ++K) {
-        W.Next[K] = Polygons[K].Top;
-        W.Pixel[K] = Polygons[K].Pixel;
-        W.Sides[0].Dy[K] = W.Sides[1].Dy[K] = 1;
+        First = std::min(First, Polygons[K].Top);
+        End = std::max(End, Polygons[K].Bottom);
     }
-    // Polygons by their first row: the range of those stepped, Lo to Hi, takes each in as the
-    // rows reach it. It holds every polygon crossing the row, and for bands no other.
-    int *const ByTop = W.ByTop;
-    std::iota(ByTop, ByTop + Count, 0);
-    std::stable_sort(ByTop, ByTop + Count,
-                     [&](int A, int B) { return Polygons[A].Top < Polygons[B].Top; });
+    std::vector<int> Waiting(static_cast<std::size_t>(End - First), -1);
+    const auto Wait = [&](int K, std::int32_t Row) {
+        int &Head = Waiting[static_cast<std::size_t>(Row - First)];
+        W.Then[K] = Head;
+        Head = K;
+    };
+    for (int K = Count - 1; K >= 0; --K) {
+        W.Pixel[K] = Polygons[K].Pixel;
+        W.Crossing[K] = false;
+        W.Sides[0].Dy[K] = W.Sides[1].Dy[K] = 1;
+        Wait(K, Polygons[K].Top);
+    }
 
     const int Shift = FRows.Origin.x();
     const std::int32_t ClipLeft = FClip.left();
     const std::int32_t ClipRight = FClip.right() + 1;
-    int Lo = 0, Hi = 0, Taken = 0, Crossing = 0;
-    for (std::int32_t Y = Polygons[ByTop[0]].Top; Taken < Count || Lo < Hi; ++Y) {
-        if (Lo == Hi) {
-            Y = std::max(Y, Polygons[ByTop[Taken]].Top);
-            Lo = Hi = ByTop[Taken];
-            ++Hi;
-        }
-        for (; Taken < Count && Polygons[ByTop[Taken]].Top <= Y; ++Taken) {
-            Lo = std::min(Lo, ByTop[Taken]);
-            Hi = std::max(Hi, ByTop[Taken] + 1);
-        }
-
-        // Polygons that start or end here, or whose sides move on to their next edges.
-        bool Moves = false;
-        for (int K = Lo; K < Hi; ++K)
-            Moves |= W.Next[K] <= Y;
-        if (Moves) {
-            for (int K = Lo; K < Hi; ++K) {
-                if (W.Next[K] > Y)
-                    continue;
-                THeldPolygon &P = Polygons[K];
-                if (P.Bottom <= Y) {
-                    W.Next[K] = INT32_MAX;
-                    W.Crossing[K] = false;
-                    --Crossing;
-                    continue;
-                }
+    // The polygons stepped, Lo to Hi: every one crossing the row, and for bands no other.
+    int Lo = Count, Hi = 0, Crossing = 0;
+    for (std::int32_t Y = First; Y < End; ++Y) {
+        for (int K = Waiting[static_cast<std::size_t>(Y - First)]; K >= 0;) {
+            const int Then = W.Then[K];
+            THeldPolygon &P = Polygons[K];
+            if (P.Bottom <= Y) {
+                W.Crossing[K] = false;
+                --Crossing;
+            } else {
                 if (!W.Crossing[K]) {
                     W.Crossing[K] = true;
                     ++Crossing;
+                    Lo = std::min(Lo, K);
+                    Hi = std::max(Hi, K + 1);
                 }
                 for (int Side = 0; Side < 2; ++Side)
                     if (P.Sides[Side].End <= Y) {
                         P.Sides[Side].MoveTo(Y);
                         W.Sides[Side].Start(K, P.Sides[Side].EdgeFrom(), P.Sides[Side].EdgeTo(), Y);
                     }
-                W.Next[K] = std::min({P.Sides[0].End, P.Sides[1].End, P.Bottom});
+                const std::int32_t Next = std::min({P.Sides[0].End, P.Sides[1].End, P.Bottom});
+                if (Next < End)
+                    Wait(K, Next);
             }
-            while (Lo < Hi && W.Next[Lo] == INT32_MAX)
-                ++Lo;
-            while (Lo < Hi && W.Next[Hi - 1] == INT32_MAX)
-                --Hi;
-            if (Lo == Hi)
-                continue;
+            K = Then;
         }
+        while (Lo < Hi && !W.Crossing[Lo])
+            ++Lo;
+        while (Lo < Hi && !W.Crossing[Hi - 1])
+            --Hi;
+        if (Lo >= Hi)
+            continue;
 
         W.Sides[0].Step(Lo, Hi);
         W.Sides[1].Step(Lo, Hi);
