@@ -183,8 +183,10 @@ inline TFigureList Scattered(std::mt19937 &Random, int Count,
 // Chords end at random places on the two ways round the border from the lower left corner to
 // the upper right; the box is mirrored at random, and the bands come first to last or the other
 // way. With Stray, now and then a triangle that shares no edge lies over the bands, and now and
-// then a band is left out.
-inline TFigureList BorderBands(std::mt19937 &Random, TRect Box, bool Stray)
+// then a band is left out. With Widest, the chords advance by Narrowest to Widest on both ways
+// alike, give or take one, so that the bands come out about that wide.
+inline TFigureList BorderBands(std::mt19937 &Random, TRect Box, bool Stray, int Narrowest = 0,
+                               int Widest = 0)
 {
     const auto Between = [&](int Low, int High) {
         return std::uniform_int_distribution(Low, High)(Random);
@@ -201,8 +203,10 @@ inline TFigureList BorderBands(std::mt19937 &Random, TRect Box, bool Stray)
     const int Step = Between(1, 12);
     TFigureList Figures;
     for (int A = 0, B = 0; A < Length || B < Length;) {
-        const int NextA = std::min(Length, A + Between(0, Step));
-        const int NextB = std::min(Length, B + Between(0, Step));
+        const int Advance = Widest > 0 ? Between(Narrowest, Widest) : 0;
+        const int NextA = std::min(Length, A + (Widest > 0 ? Advance : Between(0, Step)));
+        const int NextB = std::min(
+            Length, std::max(B, B + (Widest > 0 ? Advance + Between(-1, 1) : Between(0, Step))));
         std::vector<TPoint> Points;
         const auto Add = [&](TPoint P) {
             if (MirrorX)

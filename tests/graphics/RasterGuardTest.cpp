@@ -84,7 +84,8 @@ TEST(RasterGuardTest, BandsStayInsideTheClipAtAnyWidth)
                 // inside it.
                 const int Out = Seed % 3 == 0 ? Between(Random, -3, 0) : Between(Random, 0, 8);
                 const TRect Box{-Out, -Out, Width + Out, Height + Out};
-                const TFigureList Figures = BorderBands(Random, Box, Seed % 2 == 0);
+                const TFigureList Figures = Seed % 3 == 1 ? BorderBands(Random, Box, false, 7, 17)
+                                                          : BorderBands(Random, Box, Seed % 2 == 0);
                 const QImage Plain = PaintPlain(Figures, Target);
                 for (const TKernelSet Set : AllSets) {
                     if (!HasKernels(Set))

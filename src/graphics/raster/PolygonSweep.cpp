@@ -37,15 +37,14 @@ bool ShareAnEdge(std::span<const TPoint> A, std::span<const TPoint> B)
 // in 32 bits.
 constexpr std::int32_t SmallCoordinate = 1 << 28;
 
-// How many pixels a span's fixed-width stores write at once.
-constexpr std::int32_t Sweep = 16;
-
-// Sweep pixels from Dest on.
-[[gnu::always_inline]] inline void FillSweep(QRgb *Dest, QRgb Pixel) noexcept
+// Sixteen pixels from Dest on, in two 32-byte stores where the processor has them and four
+// 16-byte ones where it does not.
+[[gnu::always_inline]] inline void FillSixteen(QRgb *Dest, QRgb Pixel) noexcept
 {
-    const QRgb Quad[4] = {Pixel, Pixel, Pixel, Pixel};
-    for (int I = 0; I < Sweep; I += 4)
-        std::memcpy(Dest + I, Quad, sizeof Quad);
+    typedef std::uint32_t TEight __attribute__((vector_size(32)));
+    const TEight Pixels = TEight{} + Pixel;
+    std::memcpy(Dest, &Pixels, sizeof Pixels);
+    std::memcpy(Dest + 8, &Pixels, sizeof Pixels);
 }
 
 // Where the edges of one side of every held polygon cross the current row, as TEdgeStepper
@@ -238,29 +237,42 @@ void TRasterBatch::SweepPolygonsPlain()
         }
 
         QRgb *const Line = FRows.At(Y) + Shift;
-        const auto Write = [&](int K, std::int32_t RowEnd) {
-            const std::int32_t Width = W.Right[K] - W.Left[K];
+        // A span that ends 16 pixels or more before the row does is written in stores of 16
+        // pixels from its start, which run on into the spans after it; those write over them.
+        const auto Sixteens = [&](int K) {
             QRgb *const Dest = Line + W.Left[K];
-            if (W.Left[K] + ((Width + Sweep - 1) & -Sweep) <= RowEnd) {
-                for (std::int32_t I = 0; I < Width; I += Sweep)
-                    FillSweep(Dest + I, W.Pixel[K]);
-            } else {
-                FillPixels(Dest, Width, W.Pixel[K]);
-            }
+            const std::int32_t Width = W.Right[K] - W.Left[K];
+            FillSixteen(Dest, W.Pixel[K]);
+            if (Width > 16) [[unlikely]]
+                for (std::int32_t I = 16; I < Width; I += 16)
+                    FillSixteen(Dest + I, W.Pixel[K]);
+        };
+        const auto Exactly = [&](int K) {
+            FillPixels(Line + W.Left[K], W.Right[K] - W.Left[K], W.Pixel[K]);
         };
         if (Crossing != Hi - Lo) {
             // Polygons in the range that do not cross the row: each span exactly, in order.
             for (int K = Lo; K < Hi; ++K)
                 if (W.Crossing[K])
-                    FillPixels(Line + W.Left[K], W.Right[K] - W.Left[K], W.Pixel[K]);
+                    Exactly(K);
         } else if (RightwardBreaks == 0) {
             const std::int32_t RowEnd = W.Right[Hi - 1];
-            for (int K = Lo; K < Hi; ++K)
-                Write(K, RowEnd);
+            int Last = Hi;
+            while (Last > Lo && W.Right[Last - 1] > RowEnd - 16)
+                --Last;
+            for (int K = Lo; K < Last; ++K)
+                Sixteens(K);
+            for (int K = Last; K < Hi; ++K)
+                Exactly(K);
         } else if (LeftwardBreaks == 0) {
             const std::int32_t RowEnd = W.Right[Lo];
-            for (int K = Hi - 1; K >= Lo; --K)
-                Write(K, RowEnd);
+            int First = Lo;
+            while (First < Hi && W.Right[First] > RowEnd - 16)
+                ++First;
+            for (int K = Hi - 1; K >= First; --K)
+                Sixteens(K);
+            for (int K = First - 1; K >= Lo; --K)
+                Exactly(K);
         } else {
             // Spans apart or on top of each other: each exactly, in the polygons' order.
             for (int K = Lo; K < Hi; ++K)
