@@ -55,7 +55,6 @@ struct TSideEdges {
     std::uint32_t C[TRasterBatch::MaxPolygons], E[TRasterBatch::MaxPolygons],
         StepQ[TRasterBatch::MaxPolygons], StepE[TRasterBatch::MaxPolygons],
         Dy[TRasterBatch::MaxPolygons];
-    std::int32_t Crossing[TRasterBatch::MaxPolygons];
 
     // Entry K steps the edge A-B from row Y, which it covers.
     void Start(int K, TPoint A, TPoint B, std::int32_t Y) noexcept
@@ -74,18 +73,16 @@ struct TSideEdges {
         Dy[K] = static_cast<std::uint32_t>(DyWide);
     }
 
-    // Crossing[K] for K from Lo to Hi, each entry moved on to the next row.
-    [[gnu::always_inline]] void Step(int Lo, int Hi) noexcept
+    // Entry K's crossing of the current row; then it moves on to the next row.
+    [[gnu::always_inline]] std::int32_t Next(int K) noexcept
     {
-        for (int K = Lo; K < Hi; ++K) {
-            const std::uint32_t Now = C[K];
-            const std::uint32_t Remainder = E[K] + StepE[K];
-            const std::uint32_t Borrow =
-                static_cast<std::int32_t>(Remainder) >= static_cast<std::int32_t>(Dy[K]) ? 1 : 0;
-            C[K] = Now + StepQ[K] - Borrow;
-            E[K] = Remainder - (Dy[K] & (0u - Borrow));
-            Crossing[K] = static_cast<std::int32_t>(Now);
-        }
+        const std::uint32_t Now = C[K];
+        const std::uint32_t Remainder = E[K] + StepE[K];
+        const std::uint32_t Borrow =
+            static_cast<std::int32_t>(Remainder) >= static_cast<std::int32_t>(Dy[K]) ? 1 : 0;
+        C[K] = Now + StepQ[K] - Borrow;
+        E[K] = Remainder - (Dy[K] & (0u - Borrow));
+        return static_cast<std::int32_t>(Now);
     }
 
 private:
@@ -221,11 +218,10 @@ void TRasterBatch::SweepPolygonsPlain()
         if (Lo >= Hi)
             continue;
 
-        W.Sides[0].Step(Lo, Hi);
-        W.Sides[1].Step(Lo, Hi);
+        // Both sides of every polygon in the range stepped together, eight or four at a time.
         // The clip changes no span of a polygon inside its columns.
         for (int K = Lo; K < Hi; ++K) {
-            const std::int32_t A = W.Sides[0].Crossing[K], B = W.Sides[1].Crossing[K];
+            const std::int32_t A = W.Sides[0].Next(K), B = W.Sides[1].Next(K);
             const std::int32_t Left = std::clamp(std::min(A, B), ClipLeft, ClipRight);
             W.Left[K] = Left;
             W.Right[K] = std::clamp(std::max(A, B), Left, ClipRight);

@@ -29,7 +29,9 @@ class TPaintedRows;
 //
 // Polygons are held apart from the figures, and put down in blocks of rows small enough to stay
 // in the processor's caches: within a block every polygon writes its spans over the ones before
-// it, as it came, and then the next block is done. Figures and polygons keep their order: a
+// it, as it came, and then the next block is done. Polygons that mostly follow each other on
+// shared edges, as the bands of a slanted gradient do, are put down a row at a time across all
+// of them instead. Figures and polygons keep their order: a
 // figure added while polygons are held puts them down first, and the other way round.
 class ORVEL_AUTOTEST_EXPORT TRasterBatch {
 public:
