@@ -4,6 +4,7 @@
 // stepped down from one block of rows to the next.
 
 #include "RasterBatch.h"
+#include "RoundKernels.h"
 
 #include <climits>
 #include <cstdint>
@@ -66,5 +67,15 @@ struct TRasterBatch::TPolygonStore {
     THeldPolygon Polygons[MaxPolygons];
     TPoint Points[MaxPolygonPoints];
 };
+
+inline int TRasterBatch::TakeHeldPolygons()
+{
+    const int Count = FPolygonCount;
+    FPolygonCount = 0;
+    FPolygonPointCount = 0;
+    // Qt's AVX fills leave the upper halves of the vector registers in use; see RoundKernels.h.
+    ClearVectorUpperHalves();
+    return Count;
+}
 
 } // namespace Orvel::Internal

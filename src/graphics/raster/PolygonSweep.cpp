@@ -123,18 +123,6 @@ bool TRasterBatch::SweepFits() const
     return 4 * Sharing >= 3 * (Count - 1);
 }
 
-void TRasterBatch::SweepPolygons()
-{
-#if defined(ORVEL_RASTER_AVX2)
-    // With the round figures' kernels, so that a test choosing a set chooses this too.
-    if (RoundKernels().Set == TKernelSet::Avx2) {
-        SweepPolygonsAvx2();
-        return;
-    }
-#endif
-    SweepPolygonsPlain();
-}
-
 void TRasterBatch::SweepPolygonsPlain()
 {
     SweepHeldPolygons();
@@ -153,10 +141,7 @@ void TRasterBatch::SweepPolygonsPlain()
 // matter, and any other row is written span by span in the polygons' order.
 [[gnu::always_inline]] inline void TRasterBatch::SweepHeldPolygons()
 {
-    const int Count = FPolygonCount;
-    FPolygonCount = 0;
-    FPolygonPointCount = 0;
-    ClearVectorUpperHalves();
+    const int Count = TakeHeldPolygons();
     THeldPolygon *const Polygons = FPolygons->Polygons;
     // Too large for the stack of every thread that may paint.
     const auto Store = std::make_unique<TSweep>();

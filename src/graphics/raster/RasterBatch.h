@@ -100,6 +100,8 @@ private:
     void PutDownPolygonsAvx2();
     // Defined inline where they are used, so that each build of PutDownPolygons has them.
     inline void PutDownHeldPolygons();
+    // Empties the batch of its polygons, which stay in the store, and says how many it held.
+    inline int TakeHeldPolygons();
     template <bool Cut>
     inline void PaintPolygonRows(THeldPolygon &Polygon, std::int32_t Top,
                                  std::int32_t Bottom) const;
@@ -107,7 +109,6 @@ private:
     // Held polygons that follow each other on shared edges, as the bands of a gradient do, put
     // down a row at a time across all of them (PolygonSweep.cpp).
     [[nodiscard]] bool SweepFits() const;
-    void SweepPolygons();
     void SweepPolygonsPlain();
     void SweepPolygonsAvx2();
     inline void SweepHeldPolygons();
