@@ -10,6 +10,7 @@
 #include "raster/SpanFill.h"
 
 #include <QImage>
+#include <algorithm>
 #include <ostream>
 #include <random>
 #include <string>
@@ -173,6 +174,81 @@ inline TFigureList Scattered(std::mt19937 &Random, int Count,
         F.Pixel = Inks[I % 5];
         Figures.push_back(F);
     }
+    return Figures;
+}
+
+// Bands across Box as a slanted gradient cuts them: each band's outline runs along the box's
+// border between two chords, the chord it shares with the band before and the next one, so that
+// the bands at the corners are triangles and those at a turn of the border take its corner.
+// Chords end at random places on the two ways round the border from the lower left corner to
+// the upper right; the box is mirrored at random, and the bands come first to last or the other
+// way. With Stray, now and then a triangle that shares no edge lies over the bands, and now and
+// then a band is left out. With Widest, the chords advance by Narrowest to Widest on both ways
+// alike, give or take one, so that the bands come out about that wide.
+inline TFigureList BorderBands(std::mt19937 &Random, TRect Box, bool Stray, int Narrowest = 0,
+                               int Widest = 0)
+{
+    const auto Between = [&](int Low, int High) {
+        return std::uniform_int_distribution(Low, High)(Random);
+    };
+    const int W = Box.Right - Box.Left, H = Box.Bottom - Box.Top, Length = W + H;
+    // Up the left side and along the top, or along the bottom and up the right side.
+    const auto OnLeftWay = [&](int At) {
+        return At <= H ? TPoint{Box.Left, Box.Bottom - At} : TPoint{Box.Left + At - H, Box.Top};
+    };
+    const auto OnRightWay = [&](int At) {
+        return At <= W ? TPoint{Box.Left + At, Box.Bottom} : TPoint{Box.Right, Box.Bottom - At + W};
+    };
+    const bool MirrorX = Between(0, 1) == 1, MirrorY = Between(0, 1) == 1;
+    const int Step = Between(1, 12);
+    TFigureList Figures;
+    for (int A = 0, B = 0; A < Length || B < Length;) {
+        const int Advance = Widest > 0 ? Between(Narrowest, Widest) : 0;
+        const int NextA = std::min(Length, A + (Widest > 0 ? Advance : Between(0, Step)));
+        const int NextB = std::min(
+            Length, std::max(B, B + (Widest > 0 ? Advance + Between(-1, 1) : Between(0, Step))));
+        std::vector<TPoint> Points;
+        const auto Add = [&](TPoint P) {
+            if (MirrorX)
+                P.X = Box.Left + Box.Right - P.X;
+            if (MirrorY)
+                P.Y = Box.Top + Box.Bottom - P.Y;
+            if (Points.empty() || Points.back().X != P.X || Points.back().Y != P.Y)
+                Points.push_back(P);
+        };
+        Add(OnLeftWay(A));
+        if (A < H && NextA > H)
+            Add(OnLeftWay(H));
+        Add(OnLeftWay(NextA));
+        Add(OnRightWay(NextB));
+        if (B < W && NextB > W)
+            Add(OnRightWay(W));
+        Add(OnRightWay(B));
+        if (Points.size() > 1 && Points.back().X == Points.front().X &&
+            Points.back().Y == Points.front().Y)
+            Points.pop_back();
+        A = NextA;
+        B = NextB;
+        if (Points.size() < 3 || (Stray && Between(0, 15) == 0))
+            continue;
+        TPlainFigure F;
+        F.Kind = TPlainFigure::Polygon;
+        F.Pixel = 0xFF000000u | static_cast<QRgb>(Random() & 0xFFFFFFu);
+        F.Points = std::move(Points);
+        Figures.push_back(std::move(F));
+        if (Stray && Between(0, 15) == 0) {
+            TPlainFigure T;
+            T.Kind = TPlainFigure::Polygon;
+            T.Pixel = Inks[Between(0, 4)];
+            const int L = Between(Box.Left - 5, Box.Right), Top = Between(Box.Top - 5, Box.Bottom);
+            T.Points = {{L, Top},
+                        {L + Between(1, 30), Top + Between(-5, 20)},
+                        {L + Between(-10, 10), Top + Between(1, 25)}};
+            Figures.push_back(std::move(T));
+        }
+    }
+    if (Between(0, 1) == 1)
+        std::reverse(Figures.begin(), Figures.end());
     return Figures;
 }
 

@@ -3,6 +3,7 @@
 
 #include "PlainFigures.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -25,11 +26,18 @@ std::string FirstGuardChanged(const QImage &Image, const QRect &Inside)
     return {};
 }
 
-TEST(RasterGuardTest, NoWriteLeavesTheClipAtAnyWidth)
+int Between(std::mt19937 &Random, int Low, int High)
 {
-    const auto Between = [](std::mt19937 &Random, int Low, int High) {
-        return std::uniform_int_distribution(Low, High)(Random);
-    };
+    return std::uniform_int_distribution(Low, High)(Random);
+}
+
+// Figures that Make gives for an image Width x Height, painted by every set against the image
+// with its guards, at every width from 1 to 40 and a few heights and seeds; each seed's random
+// numbers start at Seed * SeedFactor + Width.
+void ExpectGuardsAtEveryWidth(
+    unsigned SeedFactor,
+    const std::function<TFigureList(std::mt19937 &, int Width, int Height, unsigned Seed)> &Make)
+{
     for (int Width = 1; Width <= 40; ++Width) {
         for (const int Height : {1, 3, 17}) {
             const TPlainTarget Target{QSize(Width + 2 * GuardWidth, Height + 2 * GuardWidth),
@@ -37,17 +45,8 @@ TEST(RasterGuardTest, NoWriteLeavesTheClipAtAnyWidth)
                                       GuardPixel};
             const QRect Inside = Target.Clip.translated(Target.Origin);
             for (unsigned Seed = 1; Seed <= 6; ++Seed) {
-                std::mt19937 Random(Seed * 41 + static_cast<unsigned>(Width));
-                // Nested figures from a box a little larger or smaller than the image, and
-                // figures of every kind reaching out of it.
-                const TRect Box{Between(Random, -8, 2), Between(Random, -8, 2),
-                                Width + Between(Random, -2, 8), Height + Between(Random, -2, 8)};
-                const TFigureList Figures =
-                    Seed % 2 == 0 ? Nested(Random, Box, 30, Seed % 4 == 0, 0)
-                                  : Scattered(Random, 12,
-                                              {TPlainFigure::Box, TPlainFigure::Frame,
-                                               TPlainFigure::Round, TPlainFigure::Polygon},
-                                              QSize(Width, Height));
+                std::mt19937 Random(Seed * SeedFactor + static_cast<unsigned>(Width));
+                const TFigureList Figures = Make(Random, Width, Height, Seed);
                 const QImage Plain = PaintPlain(Figures, Target);
                 for (const TKernelSet Set : AllSets) {
                     if (!HasKernels(Set))
@@ -63,6 +62,34 @@ TEST(RasterGuardTest, NoWriteLeavesTheClipAtAnyWidth)
             }
         }
     }
+}
+
+TEST(RasterGuardTest, NoWriteLeavesTheClipAtAnyWidth)
+{
+    ExpectGuardsAtEveryWidth(41, [](std::mt19937 &Random, int Width, int Height, unsigned Seed) {
+        // Nested figures from a box a little larger or smaller than the image, and figures of
+        // every kind reaching out of it.
+        const TRect Box{Between(Random, -8, 2), Between(Random, -8, 2),
+                        Width + Between(Random, -2, 8), Height + Between(Random, -2, 8)};
+        return Seed % 2 == 0 ? Nested(Random, Box, 30, Seed % 4 == 0, 0)
+                             : Scattered(Random, 12,
+                                         {TPlainFigure::Box, TPlainFigure::Frame,
+                                          TPlainFigure::Round, TPlainFigure::Polygon},
+                                         QSize(Width, Height));
+    });
+}
+
+// Bands as a gradient cuts them write stores of a fixed width that run on into the next band:
+// none may run past the last band of a row.
+TEST(RasterGuardTest, BandsStayInsideTheClipAtAnyWidth)
+{
+    ExpectGuardsAtEveryWidth(37, [](std::mt19937 &Random, int Width, int Height, unsigned Seed) {
+        // Bands across the image, across a box reaching out of it, or across one inside it.
+        const int Out = Seed % 3 == 0 ? Between(Random, -3, 0) : Between(Random, 0, 8);
+        const TRect Box{-Out, -Out, Width + Out, Height + Out};
+        return Seed % 3 == 1 ? BorderBands(Random, Box, false, 7, 17)
+                             : BorderBands(Random, Box, Seed % 2 == 0);
+    });
 }
 
 } // namespace

@@ -213,6 +213,17 @@ const TFigureClass FigureClasses[] = {
     // Held polygons, a block of rows at a time.
     {"slanted bands inside the clip", SlantedBands, QRect(-40, -40, 200, 170)},
     {"slanted bands cut by the clip", SlantedBands, QRect(5, 4, 70, 47)},
+    // Put down a row at a time across the bands, the edges they share stepped once.
+    {"gradient bands inside the clip",
+     [](std::mt19937 &R) { return BorderBands(R, NearBox(R), false); }, QRect(-40, -40, 200, 170)},
+    {"gradient bands cut by the clip",
+     [](std::mt19937 &R) { return BorderBands(R, NearBox(R), false); }, QRect(5, 4, 70, 47)},
+    {"gradient bands 8 to 16 pixels wide",
+     [](std::mt19937 &R) { return BorderBands(R, NearBox(R), false, 8, 16); }, QRect(1, 2, 94, 61)},
+    {"gradient bands 7 to 17 pixels wide cut by the clip",
+     [](std::mt19937 &R) { return BorderBands(R, NearBox(R), false, 7, 17); }, QRect(5, 4, 70, 47)},
+    {"gradient bands, some left out, under strays",
+     [](std::mt19937 &R) { return BorderBands(R, NearBox(R), true); }, QRect(3, 2, 85, 58)},
     // The nested path: a lane's worth of figures and a few over, inside the clip and cut by it.
     {"nested rounds inside the clip",
      [](std::mt19937 &R) {

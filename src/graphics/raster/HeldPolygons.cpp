@@ -84,14 +84,21 @@ void TRasterBatch::PutDownPolygons()
 {
     if (FPolygonCount == 0)
         return;
+    const bool Sweep = SweepFits();
 #if defined(ORVEL_RASTER_AVX2)
     // With the round figures' kernels, so that a test choosing a set chooses this too.
     if (RoundKernels().Set == TKernelSet::Avx2) {
-        PutDownPolygonsAvx2();
+        if (Sweep)
+            SweepPolygonsAvx2();
+        else
+            PutDownPolygonsAvx2();
         return;
     }
 #endif
-    PutDownPolygonsPlain();
+    if (Sweep)
+        SweepPolygonsPlain();
+    else
+        PutDownPolygonsPlain();
 }
 
 void TRasterBatch::PutDownPolygonsPlain()
@@ -113,10 +120,7 @@ void TRasterBatch::PutDownPolygonsPlain()
 // Inlined into each build of PutDownPolygons above, with the polygon loops it calls.
 [[gnu::always_inline]] inline void TRasterBatch::PutDownHeldPolygons()
 {
-    const int Count = FPolygonCount;
-    FPolygonCount = 0;
-    FPolygonPointCount = 0;
-    ClearVectorUpperHalves();
+    const int Count = TakeHeldPolygons();
     THeldPolygon *const Polygons = FPolygons->Polygons;
     std::int32_t First = INT32_MAX, End = INT32_MIN;
     for (int I = 0; I < Count; ++I) {

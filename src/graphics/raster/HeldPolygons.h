@@ -4,6 +4,7 @@
 // stepped down from one block of rows to the next.
 
 #include "RasterBatch.h"
+#include "RoundKernels.h"
 
 #include <climits>
 #include <cstdint>
@@ -31,6 +32,11 @@ public:
         Stepper = TEdgeStepper(FPoints[FIndex], FPoints[Following()], Y);
         End = FPoints[Following()].Y;
     }
+
+    // The ends of the edge being stepped, and the whole outline.
+    [[nodiscard]] TPoint EdgeFrom() const { return FPoints[FIndex]; }
+    [[nodiscard]] TPoint EdgeTo() const { return FPoints[Following()]; }
+    [[nodiscard]] std::span<const TPoint> Outline() const { return FPoints; }
 
     TEdgeStepper Stepper;
     std::int32_t End = INT32_MIN; // the row the edge ends on
@@ -61,5 +67,15 @@ struct TRasterBatch::TPolygonStore {
     THeldPolygon Polygons[MaxPolygons];
     TPoint Points[MaxPolygonPoints];
 };
+
+inline int TRasterBatch::TakeHeldPolygons()
+{
+    const int Count = FPolygonCount;
+    FPolygonCount = 0;
+    FPolygonPointCount = 0;
+    // Qt's AVX fills leave the upper halves of the vector registers in use; see RoundKernels.h.
+    ClearVectorUpperHalves();
+    return Count;
+}
 
 } // namespace Orvel::Internal

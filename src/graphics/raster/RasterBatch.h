@@ -29,7 +29,9 @@ class TPaintedRows;
 //
 // Polygons are held apart from the figures, and put down in blocks of rows small enough to stay
 // in the processor's caches: within a block every polygon writes its spans over the ones before
-// it, as it came, and then the next block is done. Figures and polygons keep their order: a
+// it, as it came, and then the next block is done. Polygons that mostly follow each other on
+// shared edges, as the bands of a slanted gradient do, are put down a row at a time across all
+// of them instead. Figures and polygons keep their order: a
 // figure added while polygons are held puts them down first, and the other way round.
 class ORVEL_AUTOTEST_EXPORT TRasterBatch {
 public:
@@ -98,9 +100,18 @@ private:
     void PutDownPolygonsAvx2();
     // Defined inline where they are used, so that each build of PutDownPolygons has them.
     inline void PutDownHeldPolygons();
+    // Empties the batch of its polygons, which stay in the store, and says how many it held.
+    inline int TakeHeldPolygons();
     template <bool Cut>
     inline void PaintPolygonRows(THeldPolygon &Polygon, std::int32_t Top,
                                  std::int32_t Bottom) const;
+
+    // Held polygons that follow each other on shared edges, as the bands of a gradient do, put
+    // down a row at a time across all of them (PolygonSweep.cpp).
+    [[nodiscard]] bool SweepFits() const;
+    void SweepPolygonsPlain();
+    void SweepPolygonsAvx2();
+    inline void SweepHeldPolygons();
 
     std::unique_ptr<TPolygonStore> FPolygons;
     int FPolygonCount = 0;
