@@ -101,21 +101,9 @@ void TRasterBatch::PutDownPolygons()
         PutDownPolygonsPlain();
 }
 
-void TRasterBatch::PutDownPolygonsPlain()
-{
-    PutDownHeldPolygons();
-}
-
-#if defined(ORVEL_RASTER_AVX2)
-// The same code built for AVX2, whose three-operand instructions take the edge steps and the
-// short runs of the bands in fewer instructions: slanted gradients paint about 5 % quicker. It
-// carries its instruction set as an attribute, so that the rest of the library stays runnable
-// on any x86-64 processor; it is called only where the processor has it.
-[[gnu::target("avx2")]] void TRasterBatch::PutDownPolygonsAvx2()
-{
-    PutDownHeldPolygons();
-}
-#endif
+// Built for AVX2 too, whose three-operand instructions take the edge steps and the short runs
+// of the bands in fewer instructions: slanted gradients paint about 5 % quicker.
+ORVEL_PLAIN_AND_AVX2(PutDownPolygonsPlain, PutDownPolygonsAvx2, PutDownHeldPolygons)
 
 // Inlined into each build of PutDownPolygons above, with the polygon loops it calls.
 [[gnu::always_inline]] inline void TRasterBatch::PutDownHeldPolygons()

@@ -12,6 +12,28 @@
 
 namespace Orvel::Internal {
 
+// Defines TRasterBatch::Plain and, where the library has AVX2 kernels, TRasterBatch::Avx2, both
+// calling the inlined Body, so that each is built of the same code for its own instruction set.
+// The AVX2 build carries its instruction set as an attribute, so that the rest of the library
+// stays runnable on any x86-64 processor; it is called only where the processor has it.
+#if defined(ORVEL_RASTER_AVX2)
+#define ORVEL_PLAIN_AND_AVX2(Plain, Avx2, Body)                                                    \
+    void TRasterBatch::Plain()                                                                     \
+    {                                                                                              \
+        Body();                                                                                    \
+    }                                                                                              \
+    [[gnu::target("avx2")]] void TRasterBatch::Avx2()                                              \
+    {                                                                                              \
+        Body();                                                                                    \
+    }
+#else
+#define ORVEL_PLAIN_AND_AVX2(Plain, Avx2, Body)                                                    \
+    void TRasterBatch::Plain()                                                                     \
+    {                                                                                              \
+        Body();                                                                                    \
+    }
+#endif
+
 // One side of a polygon whose outline goes down on one side from its top point to a bottom point
 // and comes back up on the other, from its top point down, and the edge of it that crosses the
 // current row.

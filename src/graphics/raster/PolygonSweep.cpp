@@ -123,17 +123,7 @@ bool TRasterBatch::SweepFits() const
     return 4 * Sharing >= 3 * (Count - 1);
 }
 
-void TRasterBatch::SweepPolygonsPlain()
-{
-    SweepHeldPolygons();
-}
-
-#if defined(ORVEL_RASTER_AVX2)
-[[gnu::target("avx2")]] void TRasterBatch::SweepPolygonsAvx2()
-{
-    SweepHeldPolygons();
-}
-#endif
+ORVEL_PLAIN_AND_AVX2(SweepPolygonsPlain, SweepPolygonsAvx2, SweepHeldPolygons)
 
 // Every row gives each polygon crossing it its span as the blocks of PutDownHeldPolygons would,
 // and the spans are written so that every pixel ends as if each polygon had been put down whole
