@@ -29,13 +29,15 @@ const TProcessor &Processor() noexcept
     return Found;
 }
 
-constexpr TRoundKernels Scalar{TKernelSet::Scalar, CornerStartsScalar, NestedSpansScalar};
+constexpr TRoundKernels Scalar{TKernelSet::Scalar, CornerStartsScalar, NestedSpansScalar,
+                               CopyLongRunPlain};
 #if defined(__SSE2__)
-constexpr TRoundKernels Sse2{TKernelSet::Sse2, CornerStartsSse2, NestedSpansSse2};
+// 16-byte stores write no faster than the C library's copy.
+constexpr TRoundKernels Sse2{TKernelSet::Sse2, CornerStartsSse2, NestedSpansSse2, CopyLongRunPlain};
 #endif
 #if defined(ORVEL_RASTER_AVX2)
 // Corner starts are few on a row, and the row path keeps the two-lane loop for them.
-constexpr TRoundKernels Avx2{TKernelSet::Avx2, CornerStartsSse2, NestedSpansAvx2};
+constexpr TRoundKernels Avx2{TKernelSet::Avx2, CornerStartsSse2, NestedSpansAvx2, CopyLongRunAvx2};
 #endif
 
 const TRoundKernels &KernelsOf(TKernelSet Set) noexcept

@@ -8,6 +8,7 @@
 
 #include "AutotestExport_p.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Orvel::Internal {
@@ -45,10 +46,17 @@ struct TRoundKernels {
     void (*CornerStarts)(const TCornerColumns &Columns, int From);
     // True when any span is not the one stored before.
     bool (*NestedSpans)(const TNestedRow &Row, int From);
+    // Copies Count pixels, at least eight, from Source to Dest; the ranges do not overlap. The
+    // rows a paint copies are long, and the C library copies long runs with string instructions,
+    // which on some processors write to the caches beyond the first more slowly than vector
+    // stores do.
+    void (*CopyLongRun)(std::uint32_t *Dest, const std::uint32_t *Source, std::ptrdiff_t Count);
 };
 
 void CornerStartsScalar(const TCornerColumns &Columns, int From) noexcept;
 bool NestedSpansScalar(const TNestedRow &Row, int From) noexcept;
+void CopyLongRunPlain(std::uint32_t *Dest, const std::uint32_t *Source,
+                      std::ptrdiff_t Count) noexcept;
 #if defined(__SSE2__)
 void CornerStartsSse2(const TCornerColumns &Columns, int From) noexcept;
 bool NestedSpansSse2(const TNestedRow &Row, int From) noexcept;
@@ -56,6 +64,8 @@ bool NestedSpansSse2(const TNestedRow &Row, int From) noexcept;
 #if defined(__x86_64__) && defined(__GNUC__)
 #define ORVEL_RASTER_AVX2 1
 bool NestedSpansAvx2(const TNestedRow &Row, int From) noexcept;
+void CopyLongRunAvx2(std::uint32_t *Dest, const std::uint32_t *Source,
+                     std::ptrdiff_t Count) noexcept;
 void ZeroUpperHalves() noexcept;
 #endif
 

@@ -11,6 +11,7 @@
 #include "RasterBatch.h"
 #include "RoundKernels.h"
 #include "SpanCoverage.h"
+#include "SpanFill.h"
 
 #include <QRect>
 #include <cstdint>
@@ -95,9 +96,19 @@ private:
     void RepeatRow(std::int32_t Y);
     void CopyRow(std::int32_t From, std::int32_t To);
     void ReportRow(std::int32_t Y);
+    // Copies Count pixels; long runs, as rows are, go through the copy chosen for this run.
+    void CopyRun(QRgb *Dest, const QRgb *Source, std::ptrdiff_t Count) const noexcept
+    {
+        constexpr std::ptrdiff_t LongRun = 256;
+        if (Count >= LongRun)
+            FCopyLongRun(Dest, Source, Count);
+        else
+            CopyPixels(Dest, Source, Count);
+    }
 
     TRows FRows{};
     const TRoundKernels *FKernels = nullptr;
+    decltype(TRoundKernels::CopyLongRun) FCopyLongRun = nullptr;
     QRect FClip;
     const TFigure *FFigures = nullptr;
     int FFigureCount = 0;
