@@ -1,7 +1,7 @@
 // Round figures' arithmetic four figures at a time, and long copies of pixels, for processors
-// with AVX2. The functions
-// here carry their instruction set as an attribute, so that the rest of the library stays
-// runnable on any x86-64 processor; RoundKernels.cpp calls them only where the processor has it.
+// with AVX2. The functions here carry their instruction set as an attribute, so that the rest of
+// the library stays runnable on any x86-64 processor; RoundKernels.cpp calls them only where the
+// processor has it.
 
 #include "RoundKernels.h"
 

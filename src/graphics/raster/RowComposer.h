@@ -11,7 +11,6 @@
 #include "RasterBatch.h"
 #include "RoundKernels.h"
 #include "SpanCoverage.h"
-#include "SpanFill.h"
 
 #include <QRect>
 #include <cstdint>
