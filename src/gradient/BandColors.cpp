@@ -24,7 +24,7 @@ std::uint8_t BlendChannel(std::uint8_t A, std::uint8_t B, std::uint8_t N, std::u
     if (N == 0)
         return A;
     const int Difference = B - A;
-    return static_cast<std::uint8_t>(B - Round(static_cast<long double>(Difference * I) / N));
+    return static_cast<std::uint8_t>(B - RoundQuotient(Difference * I, N));
 }
 
 TColor BandColor(const TBandChannels &C, std::uint8_t N, std::uint8_t I, bool Plain)

@@ -19,6 +19,22 @@ namespace Orvel::Internal {
     return std::llrint(X);
 }
 
+// X / D rounded as Round rounds the exact quotient, in integers: ties go to even. D is above 0.
+// Where |X| is below 2^32 and D at most 256, as for band shares and channel blends, this is
+// Round(X / D) on extended precision too (its quotient is off by far less than the 1 / (2D) that
+// keeps a quotient that is no tie from one), without the x87 arithmetic and the library call.
+[[nodiscard]] constexpr std::int64_t RoundQuotient(std::int64_t X, std::int64_t D) noexcept
+{
+    std::int64_t Quotient = X / D;
+    std::int64_t Rest = X % D;
+    if (Rest < 0) {
+        Rest += D;
+        --Quotient;
+    }
+    const std::int64_t Twice = 2 * Rest;
+    return Quotient + (Twice > D || (Twice == D && (Quotient & 1) != 0));
+}
+
 // The low 32 bits of a 64-bit result, as the plan and the figures keep their coordinates.
 [[nodiscard]] constexpr std::int32_t Low32(std::int64_t X) noexcept
 {
@@ -76,7 +92,7 @@ ORVEL_AUTOTEST_EXPORT void CalcGradientPlan(const TGradient &Control, TGradientP
 // The width of the next band when Remaining pixels are left for it and N more bands.
 [[nodiscard]] inline std::int32_t BandShare(std::int32_t Remaining, std::uint8_t N) noexcept
 {
-    return static_cast<std::int32_t>(Round(static_cast<long double>(Remaining) / (N + 1)));
+    return static_cast<std::int32_t>(RoundQuotient(Remaining, std::int64_t{N} + 1));
 }
 
 } // namespace Orvel::Internal

@@ -1,7 +1,9 @@
 #include "GradientPlan.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <numeric>
+#include <random>
 #include <vector>
 
 using namespace Orvel::Internal;
@@ -48,6 +50,27 @@ TEST(RoundTest, TiesGoToEven)
     EXPECT_EQ(Round(-2.5L), -2);
     EXPECT_EQ(Round(5.49L), 5);
     EXPECT_EQ(Round(-0.5L), 0);
+}
+
+// Every remainder of every divisor the bands use, both signs, and quotients far out to the ends
+// of the 32-bit range, each against the rounding of the extended-precision quotient.
+TEST(RoundQuotientTest, IsRoundOfTheExtendedQuotient)
+{
+    std::mt19937 Random(7);
+    std::uniform_int_distribution<std::int64_t> Far(INT32_MIN, INT32_MAX);
+    for (std::int64_t D = 1; D <= 256; ++D) {
+        for (std::int64_t X = -3 * D; X <= 3 * D; ++X)
+            ASSERT_EQ(RoundQuotient(X, D), Round(static_cast<long double>(X) / D))
+                << X << " / " << D;
+        for (int K = 0; K < 200; ++K) {
+            const std::int64_t X = Far(Random);
+            ASSERT_EQ(RoundQuotient(X, D), Round(static_cast<long double>(X) / D))
+                << X << " / " << D;
+        }
+        for (const std::int64_t X : {std::int64_t{INT32_MIN}, std::int64_t{INT32_MAX}})
+            ASSERT_EQ(RoundQuotient(X, D), Round(static_cast<long double>(X) / D))
+                << X << " / " << D;
+    }
 }
 
 TEST(HalfUpTest, IsTheCeilingOfHalf)

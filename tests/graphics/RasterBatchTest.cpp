@@ -263,6 +263,53 @@ TEST(BatchedCanvasTest, MirroredAndCrowdedRowsMatchQPainter)
     }
 }
 
+// Bands of straight and rectangular gradients that end above the image's last row, symmetric
+// top to bottom about an even or an odd middle or not at all: rows that change nowhere are
+// repeated only down to the figures' end, and the lower half is the upper one mirrored.
+TEST(BatchedCanvasTest, BandsEndingAboveTheLastRowMatchQPainter)
+{
+    struct TCase {
+        const char *Name;
+        int Top, Bottom; // of the bands
+        bool Rings;
+    };
+    for (const TCase &Case :
+         {TCase{"stacked boxes", 3, 50, false}, TCase{"rings about an even middle", 2, 52, true},
+          TCase{"rings about an odd middle", 1, 50, true},
+          TCase{"rings, the last row of the image left out", 0, 69, true}}) {
+        const auto Draw = [&Case](TCanvas &C) {
+            C.SetBrushStyle(bsSolid);
+            C.SetPenStyle(psInsideFrame);
+            for (int K = 0;; ++K) {
+                const TColor Colour = static_cast<TColor>(0x10203 * (K + 1) % 0xFFFFFF);
+                if (!Case.Rings) {
+                    const int Top = Case.Top + K * 3 + K % 2;
+                    if (Top >= Case.Bottom)
+                        break;
+                    C.SetBrushColor(Colour);
+                    C.FillRect({0, Top, 100, std::min(Top + 3 + (K + 1) % 2, Case.Bottom)});
+                    continue;
+                }
+                const int Inset = 2 * K;
+                if (Case.Top + Inset >= Case.Bottom - Inset || Inset >= 50)
+                    break;
+                C.SetBrushStyle(bsClear);
+                C.SetPenColor(Colour);
+                C.SetPenWidth(2);
+                C.Rectangle(Inset, Case.Top + Inset, 100 - Inset, Case.Bottom - Inset);
+            }
+        };
+        for (const QRect &Clip : {QRect(0, 0, 100, 70), QRect(3, 4, 90, 40)}) {
+            const QImage Batched =
+                PaintVia(TPaintTarget::Image, QImage::Format_RGB32, QSize(100, 70), {}, Clip, Draw);
+            const QImage Reference = PaintVia(TPaintTarget::Pixmap, QImage::Format_RGB32,
+                                              QSize(100, 70), {}, Clip, Draw);
+            EXPECT_EQ(FirstDifference(Batched, Reference), "")
+                << Case.Name << ", clip " << Clip.y() << '+' << Clip.height();
+        }
+    }
+}
+
 // Bands of round gradients: round figures each inside the box of the one before, some with
 // corners that stick out of the one before, some plain boxes, and families where a box sticks
 // out at a side; figures nested like that are put down all of one row at once.

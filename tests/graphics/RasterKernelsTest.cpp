@@ -9,6 +9,7 @@
 #include "raster/RoundKernels.h"
 
 #include <QImage>
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <cstdint>
@@ -153,6 +154,40 @@ TEST_F(RoundKernelsTest, EverySetGivesThePlainArithmeticsBits)
             EXPECT_EQ(Changed, Differs) << Where;
         }
     }
+}
+
+// Long copies of every length around the widths of the vector loops, at every alignment of
+// either end: exactly the source's pixels, and not one pixel beside them.
+TEST_F(RoundKernelsTest, EverySetCopiesExactlyTheRun)
+{
+    std::vector<std::ptrdiff_t> Counts;
+    for (std::ptrdiff_t Count = 8; Count <= 80; ++Count)
+        Counts.push_back(Count);
+    for (const std::ptrdiff_t Count : {127, 128, 129, 255, 256, 257, 1000, 1920, 1927})
+        Counts.push_back(Count);
+    constexpr std::ptrdiff_t Guard = 16;
+    std::vector<std::uint32_t> Source(1927 + 8 + 2 * Guard);
+    for (std::size_t I = 0; I < Source.size(); ++I)
+        Source[I] = 0xFF000000u | static_cast<std::uint32_t>(I * 2654435761u >> 8);
+    std::vector<std::uint32_t> Dest(Source.size());
+    for (const TKernelSet Set : Runnable())
+        for (const std::ptrdiff_t Count : Counts)
+            for (std::ptrdiff_t To = 0; To < 8; ++To)
+                for (std::ptrdiff_t From = 0; From < 8; ++From) {
+                    std::fill(Dest.begin(), Dest.end(), 0x5A5A5A5Au);
+                    RoundKernelsOf(Set).CopyLongRun(Dest.data() + Guard + To,
+                                                    Source.data() + Guard + From, Count);
+                    for (std::ptrdiff_t I = 0; I < 2 * Guard + To + Count; ++I) {
+                        const std::ptrdiff_t At = I - Guard - To;
+                        const std::uint32_t Expected =
+                            At >= 0 && At < Count
+                                ? Source[static_cast<std::size_t>(Guard + From + At)]
+                                : 0x5A5A5A5Au;
+                        ASSERT_EQ(Dest[static_cast<std::size_t>(I)], Expected)
+                            << NameOf(Set) << ", " << Count << " pixels to offset " << To
+                            << " from offset " << From << ", pixel " << At;
+                    }
+                }
 }
 
 // --- Whole figures through every set --------------------------------------------------------

@@ -30,14 +30,16 @@ const TProcessor &Processor() noexcept
 }
 
 constexpr TRoundKernels Scalar{TKernelSet::Scalar, CornerStartsScalar, NestedSpansScalar,
-                               NestedPiecesPlain};
+                               NestedPiecesPlain, CopyLongRunPlain};
 #if defined(__SSE2__)
-constexpr TRoundKernels Sse2{TKernelSet::Sse2, CornerStartsSse2, NestedSpansSse2,
-                             NestedPiecesPlain};
+// 16-byte stores write no faster than the C library's copy.
+constexpr TRoundKernels Sse2{TKernelSet::Sse2, CornerStartsSse2, NestedSpansSse2, NestedPiecesPlain,
+                             CopyLongRunPlain};
 #endif
 #if defined(ORVEL_RASTER_AVX2)
 // Corner starts are few on a row, and the row path keeps the two-lane loop for them.
-constexpr TRoundKernels Avx2{TKernelSet::Avx2, CornerStartsSse2, NestedSpansAvx2, NestedPiecesAvx2};
+constexpr TRoundKernels Avx2{TKernelSet::Avx2, CornerStartsSse2, NestedSpansAvx2, NestedPiecesAvx2,
+                             CopyLongRunAvx2};
 #endif
 
 const TRoundKernels &KernelsOf(TKernelSet Set) noexcept

@@ -10,6 +10,7 @@
 
 #include "AutotestExport_p.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Orvel::Internal {
@@ -62,11 +63,18 @@ struct TRoundKernels {
     // Returns how many are shown, the first ones, or -1 when a figure sticks out of the one
     // before or one is shown inside an empty one; what was written then lies inside the spans.
     int (*NestedPieces)(const TNestedPieces &Pieces);
+    // Copies Count pixels, at least eight, from Source to Dest; the ranges do not overlap. The
+    // rows a paint copies are long, and the C library copies long runs with string instructions,
+    // which on some processors write to the caches beyond the first more slowly than vector
+    // stores do.
+    void (*CopyLongRun)(std::uint32_t *Dest, const std::uint32_t *Source, std::ptrdiff_t Count);
 };
 
 void CornerStartsScalar(const TCornerColumns &Columns, int From) noexcept;
 bool NestedSpansScalar(const TNestedRow &Row, int From) noexcept;
 int NestedPiecesPlain(const TNestedPieces &Pieces) noexcept;
+void CopyLongRunPlain(std::uint32_t *Dest, const std::uint32_t *Source,
+                      std::ptrdiff_t Count) noexcept;
 #if defined(__SSE2__)
 void CornerStartsSse2(const TCornerColumns &Columns, int From) noexcept;
 bool NestedSpansSse2(const TNestedRow &Row, int From) noexcept;
@@ -75,6 +83,8 @@ bool NestedSpansSse2(const TNestedRow &Row, int From) noexcept;
 #define ORVEL_RASTER_AVX2 1
 bool NestedSpansAvx2(const TNestedRow &Row, int From) noexcept;
 int NestedPiecesAvx2(const TNestedPieces &Pieces) noexcept;
+void CopyLongRunAvx2(std::uint32_t *Dest, const std::uint32_t *Source,
+                     std::ptrdiff_t Count) noexcept;
 void ZeroUpperHalves() noexcept;
 #endif
 

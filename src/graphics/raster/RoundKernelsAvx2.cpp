@@ -1,6 +1,7 @@
-// Round figures' arithmetic four figures at a time, for processors with AVX2. The functions
-// here carry their instruction set as an attribute, so that the rest of the library stays
-// runnable on any x86-64 processor; RoundKernels.cpp calls them only where the processor has it.
+// Round figures' arithmetic four figures at a time, and long copies of pixels, for processors
+// with AVX2. The functions here carry their instruction set as an attribute, so that the rest of
+// the library stays runnable on any x86-64 processor; RoundKernels.cpp calls them only where the
+// processor has it.
 
 #include "RoundKernels.h"
 
@@ -62,6 +63,33 @@ bool NestedSpansAvx2(const TNestedRow &R, int From) noexcept
     const int J =
         R.Cut ? NestedByFour<true>(R, From, Changed) : NestedByFour<false>(R, From, Changed);
     return NestedSpansSse2(R, J) || Changed;
+}
+
+// The first and last eight pixels in stores of their own, which may overlap the others, and
+// the rest from the first 32-byte boundary of Dest on, so that no other store splits a cache
+// line.
+[[gnu::target("avx2")]] void CopyLongRunAvx2(std::uint32_t *Dest, const std::uint32_t *Source,
+                                             std::ptrdiff_t Count) noexcept
+{
+    const auto *From = reinterpret_cast<const __m256i *>(Source);
+    const __m256i Last = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(Source + Count - 8));
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(Dest), _mm256_loadu_si256(From));
+    const auto Skip = (-reinterpret_cast<std::uintptr_t>(Dest) & 31) / sizeof *Dest;
+    std::ptrdiff_t I = static_cast<std::ptrdiff_t>(Skip);
+    for (; I + 32 <= Count; I += 32) {
+        From = reinterpret_cast<const __m256i *>(Source + I);
+        auto *To = reinterpret_cast<__m256i *>(Dest + I);
+        const __m256i A = _mm256_loadu_si256(From), B = _mm256_loadu_si256(From + 1),
+                      C = _mm256_loadu_si256(From + 2), D = _mm256_loadu_si256(From + 3);
+        _mm256_storeu_si256(To, A);
+        _mm256_storeu_si256(To + 1, B);
+        _mm256_storeu_si256(To + 2, C);
+        _mm256_storeu_si256(To + 3, D);
+    }
+    for (; I + 8 <= Count; I += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(Dest + I),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(Source + I)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(Dest + Count - 8), Last);
 }
 
 [[gnu::target("avx")]] void ZeroUpperHalves() noexcept

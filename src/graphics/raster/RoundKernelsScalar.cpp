@@ -1,10 +1,12 @@
 // Round figures' arithmetic one figure at a time: the reference the vector kernels agree with,
-// and what they leave over when the figures do not fill their lanes.
+// and what they leave over when the figures do not fill their lanes; and the plain copy of a
+// long run of pixels.
 
 #include "Raster.h"
 #include "RoundKernels.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Orvel::Internal {
 
@@ -31,6 +33,12 @@ bool NestedSpansScalar(const TNestedRow &R, int From) noexcept
         R.SpanRight[J] = Rt;
     }
     return Changed != 0;
+}
+
+void CopyLongRunPlain(std::uint32_t *Dest, const std::uint32_t *Source,
+                      std::ptrdiff_t Count) noexcept
+{
+    std::memcpy(Dest, Source, static_cast<std::size_t>(Count) * sizeof *Dest);
 }
 
 } // namespace Orvel::Internal

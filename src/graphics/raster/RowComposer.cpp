@@ -39,7 +39,8 @@ void TRasterBatch::TRowComposer::ChangesAfresh()
 {
     FChangeCount = 0;
     for (int I = 0; I < FActiveCount; ++I)
-        FChanges[FChangeCount++] = {FChange[FActive[I]], FActive[I]};
+        if (Composes(FChange[FActive[I]]))
+            FChanges[FChangeCount++] = {FChange[FActive[I]], FActive[I]};
     std::make_heap(FChanges, FChanges + FChangeCount, std::greater<>());
 }
 
@@ -47,6 +48,8 @@ void TRasterBatch::TRowComposer::ChangesAfresh()
 void TRasterBatch::TRowComposer::ChangeAt(int Index, std::int32_t Row)
 {
     FChange[Index] = Row;
+    if (!Composes(Row))
+        return;
     if (FChangeCount == MaxChanges) {
         ChangesAfresh();
         return;
@@ -126,6 +129,12 @@ void TRasterBatch::TRowComposer::Run(const TRows &Rows, const QRect &Clip, const
 {
     ClearVectorUpperHalves();
     FKernels = &RoundKernels();
+    // Vector stores write a target that stays in the last-level cache faster than the C
+    // library's copy, which uses string instructions for long runs; those do not read the lines
+    // they overwrite, and win where a larger target goes out to memory.
+    constexpr std::int64_t CachedTarget = std::int64_t{16} << 20;
+    const std::int64_t Bytes = std::int64_t{Clip.width()} * Clip.height() * 4;
+    FCopyLongRun = Bytes <= CachedTarget ? FKernels->CopyLongRun : CopyLongRunPlain;
     FRows = Rows;
     FClip = Clip;
     FFigures = Figures;
@@ -144,6 +153,11 @@ void TRasterBatch::TRowComposer::Run(const TRows &Rows, const QRect &Clip, const
     const auto Mirror = [Axis](std::int32_t Y) { return Axis - 1 - Y; };
     // The first row that is not above its mirror image.
     const std::int64_t Middle = Mirrored ? Axis >> 1 : INT64_MAX;
+    // The rows below their mirror images that are painted with them: the first of them (the
+    // ceiling of half the axis) and the row after the last.
+    FSkipFrom = Mirrored ? (Axis >> 1) + (Axis & 1) : INT64_MAX;
+    FSkipTo = Mirrored ? Axis - First : INT64_MAX;
+    FEnd = End;
 
     int Next = 0;
     FActiveCount = 0;
@@ -173,6 +187,10 @@ void TRasterBatch::TRowComposer::Run(const TRows &Rows, const QRect &Clip, const
             Until = std::min<std::int64_t>(Until, Figures[FOrder[Next]].Top);
         if (Y < Middle)
             Until = std::min(Until, Middle);
+        // Changes on those rows, and the figures' ends there, are not looked for.
+        if (Y < FSkipFrom)
+            Until = std::min(Until, FSkipFrom);
+        Until = std::min<std::int64_t>(Until, End);
         for (;;) {
             const bool Mirrors = Mirrored && Mirror(Y) > Y && Mirror(Y) < End;
             if (Mirrors)

@@ -14,6 +14,7 @@
 
 #include <QRect>
 #include <cstdint>
+#include <cstring>
 
 namespace Orvel::Internal {
 
@@ -95,9 +96,31 @@ private:
     void RepeatRow(std::int32_t Y);
     void CopyRow(std::int32_t From, std::int32_t To);
     void ReportRow(std::int32_t Y);
+    // Copies Count pixels through the copy chosen for this run. A copy of unknown length up to
+    // some hundred pixels would be built in as a string instruction, slow to start: only the
+    // shortest are copied here.
+    void CopyRun(QRgb *Dest, const QRgb *Source, std::ptrdiff_t Count) const noexcept
+    {
+        if (Count >= 8) {
+            FCopyLongRun(Dest, Source, Count);
+        } else if (Count >= 4) {
+            QRgb Head[4], Tail[4];
+            std::memcpy(Head, Source, sizeof Head);
+            std::memcpy(Tail, Source + Count - 4, sizeof Tail);
+            std::memcpy(Dest, Head, sizeof Head);
+            std::memcpy(Dest + Count - 4, Tail, sizeof Tail);
+        } else if (Count > 0) {
+            // The first, the middle and the last, which coincide for fewer.
+            const QRgb First = Source[0], Middle = Source[Count >> 1], Last = Source[Count - 1];
+            Dest[0] = First;
+            Dest[Count >> 1] = Middle;
+            Dest[Count - 1] = Last;
+        }
+    }
 
     TRows FRows{};
     const TRoundKernels *FKernels = nullptr;
+    decltype(TRoundKernels::CopyLongRun) FCopyLongRun = nullptr;
     QRect FClip;
     const TFigure *FFigures = nullptr;
     int FFigureCount = 0;
@@ -114,7 +137,9 @@ private:
     std::int32_t FChange[MaxFigures];
     // The active figures by FChange, earliest first, as a heap: an entry is outdated, and left
     // for the heap to drop when it comes up, once its figure's FChange is no longer its row.
-    // Every active figure has an entry that is not.
+    // Every active figure whose FChange is a row the run composes has an entry that is not; the
+    // others have none, so that figures changing only on rows copied from their mirror images
+    // or past the end, as every ring of a rectangular gradient does, cost the heap nothing.
     struct TChangeAt {
         std::int32_t Row;
         std::uint16_t Figure;
@@ -123,6 +148,14 @@ private:
     static constexpr int MaxChanges = 4 * MaxFigures;
     TChangeAt FChanges[MaxChanges];
     int FChangeCount = 0;
+    // Rows from FSkipFrom up to FSkipTo are copies of their mirror images, and the run ends before
+    // FEnd.
+    std::int64_t FSkipFrom = 0, FSkipTo = 0;
+    std::int32_t FEnd = 0;
+    [[nodiscard]] bool Composes(std::int32_t Row) const noexcept
+    {
+        return Row < FEnd && (Row < FSkipFrom || Row >= FSkipTo);
+    }
     std::uint16_t FChanged[MaxFigures]; // the figures changing on the row being composed
     TRowSpans FRowSpans[MaxFigures];    // from the topmost figure down
     TCornerRows FCorners;

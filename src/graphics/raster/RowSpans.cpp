@@ -85,8 +85,8 @@ bool TRasterBatch::TRowComposer::ComposeChanges(std::int32_t Y, std::int32_t &Un
         for (const TSpan Part : {TSpan{S.Left, std::min(S.Right, Dirty.Left)},
                                  TSpan{std::max(S.Left, Dirty.Right), S.Right}})
             if (!Part.IsEmpty()) {
-                CopyPixels(Row + (Part.Left + Shift), Above + (Part.Left + Shift),
-                           Part.Right - Part.Left);
+                CopyRun(Row + (Part.Left + Shift), Above + (Part.Left + Shift),
+                        Part.Right - Part.Left);
                 Copied = true;
                 Covered.Add(Part, Ignore);
             }
@@ -242,7 +242,7 @@ void TRasterBatch::TRowComposer::CopyRow(std::int32_t From, std::int32_t To)
     QRgb *const Dest = FRows.At(To);
     const int Shift = FRows.Origin.x();
     for (const TSpan S : FCoverage.Intervals())
-        CopyPixels(Dest + (S.Left + Shift), Source + (S.Left + Shift), S.Right - S.Left);
+        CopyRun(Dest + (S.Left + Shift), Source + (S.Left + Shift), S.Right - S.Left);
 }
 
 } // namespace Orvel::Internal
