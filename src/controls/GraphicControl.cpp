@@ -82,25 +82,6 @@ void TakePicture(const QImage &Target, const QRect &Device, QImage &Picture)
     }
 }
 
-// Makes every pixel of Picture, the picture of Painted's area (not lost) into which the painted
-// runs have been copied, transparent outside them: the picture that painting into a cleared
-// image would have given, since every pixel the paint wrote is opaque.
-void ClearUnpainted(const TPaintedRows &Painted, QImage &Picture)
-{
-    const int Width = Picture.width();
-    const auto Runs = Painted.Runs();
-    for (int Y = 0; Y < Picture.height(); ++Y) {
-        auto *Row = reinterpret_cast<QRgb *>(Picture.scanLine(Y));
-        const TSpan Run = Runs[static_cast<std::size_t>(Y)];
-        if (Run.IsEmpty()) {
-            FillPixels(Row, Width, 0);
-            continue;
-        }
-        FillPixels(Row, Run.Left, 0);
-        FillPixels(Row + Run.Right, Width - Run.Right, 0);
-    }
-}
-
 } // namespace
 } // namespace Orvel::Internal
 
@@ -111,6 +92,7 @@ void TGraphicControlPrivate::PictureKept(qreal Ratio, bool Transparent)
     FCacheRows->Clear();
     FCacheRowsPending = Transparent;
     FCacheStale = false;
+    FCacheUncleared = false;
 }
 
 using Orvel::Internal::MaxCachedPixels;
@@ -211,6 +193,7 @@ void TGraphicControl::DropCache()
 {
     d->FCache = QImage();
     d->FCacheRows->Clear();
+    d->FCacheUncleared = false;
 }
 
 void TGraphicControl::PaintTo(TCanvas &Target)
@@ -285,9 +268,11 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
             RenderCache(Device.size(), Map->Scale());
             return;
         }
-        Orvel::Internal::ClearUnpainted(Painted, d->FCache);
         d->PictureKept(Map->Scale(), false);
         d->FCacheRows->Take(Painted);
+        // Repaints copy the runs alone; what lies outside them is cleared only if another
+        // repaint has to take the whole picture.
+        d->FCacheUncleared = true;
         return;
     }
     if (Fresh) {
@@ -303,6 +288,8 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
     const QRect Source = Map->Rect(Event->rect() & rect()).translated(-Origin) & d->FCache.rect();
     if (d->FCacheRows->CopyTo(Painter, d->FCache, Source, Origin))
         return;
+    if (std::exchange(d->FCacheUncleared, false))
+        d->FCacheRows->ClearOutside(d->FCache);
     // Painting in device pixels, the picture goes down pixel for pixel.
     Painter.setWorldTransform(Painter.deviceTransform().inverted() * Painter.worldTransform());
     Painter.drawImage(Origin + Source.topLeft(), d->FCache, Source);

@@ -92,6 +92,24 @@ void TSolidRows::Take(const TPaintedRows &Painted)
     FRuns.assign(Painted.Runs().begin(), Painted.Runs().end());
 }
 
+void TSolidRows::ClearOutside(QImage &Picture) const
+{
+    Q_ASSERT(FRuns.size() == static_cast<std::size_t>(Picture.height()));
+    if (FRuns.size() != static_cast<std::size_t>(Picture.height()))
+        return;
+    const int Width = Picture.width();
+    for (int Y = 0; Y < Picture.height(); ++Y) {
+        auto *Row = reinterpret_cast<QRgb *>(Picture.scanLine(Y));
+        const TSpan Run = FRuns[static_cast<std::size_t>(Y)];
+        if (Run.IsEmpty()) {
+            FillPixels(Row, Width, 0);
+            continue;
+        }
+        FillPixels(Row, Run.Left, 0);
+        FillPixels(Row + Run.Right, Width - Run.Right, 0);
+    }
+}
+
 bool TSolidRows::CopyTo(QPainter &Painter, const QImage &Picture, const QRect &Source,
                         QPoint Origin) const
 {

@@ -28,6 +28,8 @@ public:
     // what was painted there and is transparent elsewhere.
     void Take(const TPaintedRows &Painted);
     void Clear() { FRuns.clear(); }
+    // Makes every pixel of Picture (the one of these runs) outside the runs transparent.
+    void ClearOutside(QImage &Picture) const;
     [[nodiscard]] bool IsEmpty() const noexcept { return FRuns.empty(); }
 
     // Copies the part Source of Picture (the one scanned) into the image behind Painter, device
