@@ -237,11 +237,24 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
         // An opaque picture shown once is painted straight onto the target again, every pixel
         // of it, and taken from there: a paint and a copy, where painting the picture and
         // copying it out would take the memory of two images through the paint.
+        if (d->FCache.size() != Device.size() || d->FCache.format() != QImage::Format_RGB32)
+            d->FCache = QImage(Device.size(), QImage::Format_RGB32);
+        TPaintedRows Painted(Device, TPaintedRows::WholeRows);
         {
             TQtCanvas Target(Painter, Event->rect());
+            // Rows that the paint reports final as it goes (a block of polygons put down) are
+            // copied then, while they are at hand; the rest after the paint.
+            if (!d->FCache.isNull() && Target.RecordPainted(Painted))
+                Painted.CopyInto(d->FCache.bits(), d->FCache.bytesPerLine(), Whole->constBits(),
+                                 Whole->bytesPerLine());
+            else
+                Painted.Lose();
             PaintTo(Target);
         }
-        Orvel::Internal::TakePicture(*Whole, Device, d->FCache);
+        if (Painted.Lost())
+            Orvel::Internal::TakePicture(*Whole, Device, d->FCache);
+        else
+            Painted.TakeRest();
         d->PictureKept(Map->Scale(), false);
         return;
     }

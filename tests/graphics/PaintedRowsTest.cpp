@@ -1,6 +1,7 @@
 #include "raster/PaintedRows.h"
 #include "QtCanvas.h"
 #include "raster/DeviceMap.h"
+#include "raster/RasterBatch.h"
 
 #include <QImage>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 using namespace Orvel::Internal;
 
@@ -157,6 +159,110 @@ const std::array Cases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Paints, PaintedRowsTest, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<TCase> &Info) {
+                             return Info.param.Name + "_Ratio" +
+                                    std::to_string(static_cast<int>(Info.param.Ratio * 100));
+                         });
+
+// Bands slanted as a slanted gradient paints them, over the whole width and Rows rows from Top,
+// from Left on.
+void SlantedBands(TCanvas &Canvas, int Count, int Left, int Top, int Rows)
+{
+    for (int I = 0; I < Count; ++I) {
+        Solid(Canvas, I % 2 == 0 ? clRed : TColor(0x102030 + I));
+        const int X = Left + I * 7;
+        const std::array<TPoint, 4> Points{
+            {{X, Top}, {X + 9, Top}, {X + 9 - Rows / 2, Top + Rows}, {X - Rows / 2, Top + Rows}}};
+        Canvas.Polygon(Points);
+    }
+}
+
+constexpr int WideWidth = 1000, WideHeight = 120;
+
+// One outline of more points than are held: a box, its sides in steps of one row or less.
+void LongOutline(TCanvas &Canvas)
+{
+    Solid(Canvas, clGreen);
+    std::vector<TPoint> Points;
+    constexpr int Side = 4400;
+    for (int I = 0; I <= Side; ++I)
+        Points.push_back({5, I * (WideHeight - 10) / Side});
+    for (int I = Side; I >= 0; --I)
+        Points.push_back({600, I * (WideHeight - 10) / Side});
+    Canvas.Polygon(Points);
+}
+
+class WholeRowsTest : public testing::TestWithParam<TCase> {};
+
+// A record of whole rows, whatever the paint and whether the record holds or is lost, leaves in
+// the picture exactly the pixels of its area of the image after the paint: rows copied as a
+// block of polygons is put down are copied again when a later figure or polygon writes them.
+TEST_P(WholeRowsTest, LeavesThePictureOfTheAreaAfterThePaint)
+{
+    const TCase &C = GetParam();
+    QImage Image(2 * WideWidth + 48, WideHeight * 2 + 10, QImage::Format_RGB32);
+    Image.fill(Background);
+    QPainter Painter(&Image);
+    Painter.translate(3, 5);
+    Painter.scale(C.Ratio, C.Ratio);
+    const QRect Logical(0, 0, WideWidth, WideHeight);
+    const QRect Area = TDeviceMap::Of(Painter.deviceTransform())->Rect(Logical);
+    TPaintedRows Painted(Area, TPaintedRows::WholeRows);
+    QImage Picture(Area.size(), QImage::Format_RGB32);
+    Picture.fill(qRgb(7, 8, 9));
+    {
+        TQtCanvas Canvas(Painter, Logical);
+        ASSERT_TRUE(Canvas.RecordPainted(Painted));
+        Painted.CopyInto(Picture.bits(), Picture.bytesPerLine(), Image.constBits(),
+                         Image.bytesPerLine());
+        C.Draw(Canvas);
+    }
+    EXPECT_EQ(!Painted.Lost(), C.Kept);
+    Painted.TakeRest();
+    const QImage Expected = Image.copy(Area);
+    for (int Y = 0; Y < Area.height(); ++Y)
+        for (int X = 0; X < Area.width(); ++X)
+            ASSERT_EQ(Picture.pixel(X, Y), Expected.pixel(X, Y)) << X << ", " << Y;
+}
+
+const std::array WholeRowsCases = {
+    TCase{"Bands", [](TCanvas &C) { SlantedBands(C, 200, 0, 0, WideHeight); }, true},
+    TCase{"Bands", [](TCanvas &C) { SlantedBands(C, 200, 0, 0, WideHeight); }, true, 2},
+    TCase{"BandsOverBands",
+          [](TCanvas &C) {
+              // More polygons than are held at once: the later ones go down over the rows the
+              // first ones were copied from.
+              SlantedBands(C, TRasterBatch::MaxPolygons + 40, -400, 0, WideHeight);
+              SlantedBands(C, 30, 100, 20, 60);
+          },
+          true},
+    TCase{"BoxOverBands",
+          [](TCanvas &C) {
+              SlantedBands(C, 200, 0, 0, WideHeight);
+              Solid(C, clBlue);
+              C.FillRect({50, 40, 300, 70});
+          },
+          true},
+    TCase{"BandsOverBoxesApart",
+          [](TCanvas &C) {
+              Solid(C, clBlue);
+              C.FillRect({0, 0, 100, 50});
+              C.FillRect({200, 30, 300, 100});
+              SlantedBands(C, 20, 400, 10, 80);
+          },
+          true},
+    TCase{"LongOutline", LongOutline, true},
+    TCase{"PatternOverBands",
+          [](TCanvas &C) {
+              SlantedBands(C, 200, 0, 0, WideHeight);
+              Solid(C, clRed);
+              C.SetBrushBitmap(&Pattern());
+              C.FillRect({10, 10, 400, 50});
+          },
+          false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paints, WholeRowsTest, testing::ValuesIn(WholeRowsCases),
                          [](const testing::TestParamInfo<TCase> &Info) {
                              return Info.param.Name + "_Ratio" +
                                     std::to_string(static_cast<int>(Info.param.Ratio * 100));

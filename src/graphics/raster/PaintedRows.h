@@ -1,7 +1,8 @@
 #pragma once
 
 // The columns a paint writes on each row of an image, kept while it paints, so that a picture of
-// what it painted can be taken out of the image afterwards.
+// what it painted can be taken out of the image afterwards; or, for a picture with no transparent
+// pixel, the rows it writes, so that each can be taken as soon as it is final.
 
 #include "Raster.h"
 #include "SpanFill.h"
@@ -21,10 +22,19 @@ namespace Orvel::Internal {
 // anything written in a way that does not report its columns. A run is only ever widened by
 // columns that touch or overlap it, so a record that is not lost holds exactly the pixels
 // written, each of them opaque.
+//
+// A record of whole rows (WholeRows) is for a picture that takes every pixel of Area, whatever
+// the paint wrote there: it is lost only by a write that does not say which rows it covers, and a
+// polygon's rows are copied as each block of them is put down (AddRows), where a run record is
+// lost by any polygon. TakeRest then copies the rows not copied since they were last written.
 class TPaintedRows {
 public:
-    explicit TPaintedRows(const QRect &Area)
-        : FArea(Area), FRuns(static_cast<std::size_t>(std::max(Area.height(), 0)))
+    enum TKind { OpaqueRuns, WholeRows };
+
+    explicit TPaintedRows(const QRect &Area, TKind Kind = OpaqueRuns)
+        : FArea(Area), FKind(Kind),
+          FRuns(Kind == OpaqueRuns ? static_cast<std::size_t>(std::max(Area.height(), 0)) : 0),
+          FTaken(Kind == WholeRows ? static_cast<std::size_t>(std::max(Area.height(), 0)) : 0)
     {
     }
 
@@ -52,6 +62,11 @@ public:
     {
         if (FLost || Span.IsEmpty())
             return;
+        if (FKind == WholeRows) {
+            if (Row >= FArea.top() && Row <= FArea.bottom())
+                FTaken[static_cast<std::size_t>(Row - FArea.top())] = false;
+            return;
+        }
         if (Row < FArea.top() || Row > FArea.bottom() || Span.Left < FArea.left() ||
             Span.Right > FArea.right() + 1) {
             FLost = true;
@@ -74,10 +89,52 @@ public:
         }
     }
 
+    // Row Row of the image is written in more than one run.
+    void AddApart(std::int32_t Row) noexcept
+    {
+        if (FKind == OpaqueRuns)
+            FLost = true;
+        else if (Row >= FArea.top() && Row <= FArea.bottom())
+            FTaken[static_cast<std::size_t>(Row - FArea.top())] = false;
+    }
+
+    // A polygon is to be written, whose rows are reported by AddRows as they are put down.
+    void AddPolygon() noexcept
+    {
+        if (FKind == OpaqueRuns)
+            FLost = true;
+    }
+
+    // Rows Top to Bottom (exclusive) of the image have just been written, in any columns, and
+    // are copied whole into the picture of a record of whole rows while they are at hand.
+    void AddRows(std::int32_t Top, std::int32_t Bottom) noexcept
+    {
+        if (FKind == OpaqueRuns || FLost || FPicture == nullptr)
+            return;
+        Top = std::max(Top, FArea.top());
+        Bottom = std::min(Bottom, FArea.bottom() + 1);
+        for (std::int32_t Row = Top; Row < Bottom; ++Row) {
+            TakeRow(Row);
+            FTaken[static_cast<std::size_t>(Row - FArea.top())] = true;
+        }
+    }
+
+    // Copies into the picture of a record of whole rows every row of Area not copied since it
+    // was last written; all of them when the record is lost. The picture then holds Area of
+    // the image.
+    void TakeRest() noexcept
+    {
+        if (FKind == OpaqueRuns || FPicture == nullptr)
+            return;
+        for (std::int32_t Row = FArea.top(); Row <= FArea.bottom(); ++Row)
+            if (FLost || !FTaken[static_cast<std::size_t>(Row - FArea.top())])
+                TakeRow(Row);
+    }
+
     // Pixels of this value may be written.
     void AddInk(QRgb Pixel) noexcept
     {
-        if (qAlpha(Pixel) != 255)
+        if (FKind == OpaqueRuns && qAlpha(Pixel) != 255)
             FLost = true;
     }
 
@@ -85,8 +142,18 @@ public:
     [[nodiscard]] std::span<const TSpan> Runs() const noexcept { return FRuns; }
 
 private:
+    void TakeRow(std::int32_t Row) const noexcept
+    {
+        const auto *From = reinterpret_cast<const QRgb *>(FImage + qsizetype{Row} * FImageStride);
+        auto *To =
+            reinterpret_cast<QRgb *>(FPicture + qsizetype{Row - FArea.top()} * FPictureStride);
+        CopyPixels(To, From + FArea.left(), FArea.width());
+    }
+
     QRect FArea;
+    TKind FKind;
     std::vector<TSpan> FRuns;
+    std::vector<bool> FTaken; // of a record of whole rows: the row is in the picture as it is
     bool FLost = false;
     uchar *FPicture = nullptr;
     qsizetype FPictureStride = 0;

@@ -112,7 +112,7 @@ void TRasterBatch::TRowComposer::ReportRow(std::int32_t Y)
 {
     const auto Covered = FCoverage.Intervals();
     if (Covered.size() > 1) {
-        FPainted->Lose();
+        FPainted->AddApart(Y + FRows.Origin.y());
         return;
     }
     if (Covered.empty())
