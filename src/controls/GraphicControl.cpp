@@ -92,7 +92,7 @@ void TGraphicControlPrivate::PictureKept(qreal Ratio, bool Transparent)
     FCacheRows->Clear();
     FCacheRowsPending = Transparent;
     FCacheStale = false;
-    FCacheUncleared = false;
+    FCacheIncomplete = false;
 }
 
 using Orvel::Internal::MaxCachedPixels;
@@ -193,7 +193,7 @@ void TGraphicControl::DropCache()
 {
     d->FCache = QImage();
     d->FCacheRows->Clear();
-    d->FCacheUncleared = false;
+    d->FCacheIncomplete = false;
 }
 
 void TGraphicControl::PaintTo(TCanvas &Target)
@@ -269,10 +269,13 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
         {
             TQtCanvas Target(Painter, rect());
             // Each row goes into the picture as soon as it is painted, while it is at hand.
-            if (Target.RecordPainted(Painted))
+            if (Target.RecordPainted(Painted)) {
                 Painted.CopyInto(d->FCache.bits(), d->FCache.bytesPerLine(), Whole->constBits(),
                                  Whole->bytesPerLine());
-            else
+                // A row that repeats another (the lower half of a figure the same upside down)
+                // is copied from that one when the picture goes down.
+                Painted.LeaveCopies();
+            } else
                 Painted.Lose();
             PaintTo(Target);
         }
@@ -283,9 +286,9 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
         }
         d->PictureKept(Map->Scale(), false);
         d->FCacheRows->Take(Painted);
-        // Repaints copy the runs alone; what lies outside them is cleared only if another
-        // repaint has to take the whole picture.
-        d->FCacheUncleared = true;
+        // Repaints copy the runs alone; the rest is made only if another repaint has to take
+        // the whole picture.
+        d->FCacheIncomplete = true;
         return;
     }
     if (Fresh) {
@@ -301,8 +304,8 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
     const QRect Source = Map->Rect(Event->rect() & rect()).translated(-Origin) & d->FCache.rect();
     if (d->FCacheRows->CopyTo(Painter, d->FCache, Source, Origin))
         return;
-    if (std::exchange(d->FCacheUncleared, false))
-        d->FCacheRows->ClearOutside(d->FCache);
+    if (std::exchange(d->FCacheIncomplete, false))
+        d->FCacheRows->Complete(d->FCache);
     // Painting in device pixels, the picture goes down pixel for pixel.
     Painter.setWorldTransform(Painter.deviceTransform().inverted() * Painter.worldTransform());
     Painter.drawImage(Origin + Source.topLeft(), d->FCache, Source);

@@ -272,9 +272,8 @@ TEST_P(RepaintShapeChangeTest, AnotherDeviceShowsNothingOfThePictureBefore)
         Image.setDevicePixelRatio(1);
         return Image;
     };
+    // A control shown first there paints its whole picture on its own.
     TScene Fresh(Plain(gsCircle, gtRadial, 0, 255), Bounds);
-    Fresh.At(Ratio);
-    Fresh.At(Ratio);
     const QImage Expected = Other(Fresh.Parent);
     EXPECT_EQ(DifferentPixels(Other(Scene.Parent), Expected), 0) << "taken whole";
     EXPECT_EQ(DifferentPixels(Scene.At(Ratio), Fresh.At(Ratio)), 0) << "copied after";

@@ -1,10 +1,12 @@
 #include "raster/PaintedRows.h"
 #include "QtCanvas.h"
+#include "SolidRows.h"
 #include "raster/DeviceMap.h"
 #include "raster/RasterBatch.h"
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
@@ -263,6 +265,91 @@ const std::array WholeRowsCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Paints, WholeRowsTest, testing::ValuesIn(WholeRowsCases),
+                         [](const testing::TestParamInfo<TCase> &Info) {
+                             return Info.param.Name + "_Ratio" +
+                                    std::to_string(static_cast<int>(Info.param.Ratio * 100));
+                         });
+
+class LeftCopiesTest : public testing::TestWithParam<TCase> {};
+
+// Rows left as copies of others are made whole when the picture is completed, whatever the paint
+// wrote over a copy or over the row it copies afterwards: the complete picture holds the image in
+// every run and is transparent elsewhere, as if every row had been copied.
+TEST_P(LeftCopiesTest, CompletePictureHoldsEveryRun)
+{
+    const TCase &C = GetParam();
+    QImage Image(48, 48, QImage::Format_RGB32);
+    Image.fill(Background);
+    QPainter Painter(&Image);
+    Painter.translate(3, 5);
+    Painter.scale(C.Ratio, C.Ratio);
+    const QRect Logical(0, 0, Width, Height);
+    const QRect Area = TDeviceMap::Of(Painter.deviceTransform())->Rect(Logical);
+    TPaintedRows Painted(Area);
+    QImage Picture(Area.size(), QImage::Format_ARGB32_Premultiplied);
+    Picture.fill(qRgb(7, 8, 9));
+    {
+        TQtCanvas Canvas(Painter, Logical);
+        ASSERT_TRUE(Canvas.RecordPainted(Painted));
+        Painted.CopyInto(Picture.bits(), Picture.bytesPerLine(), Image.constBits(),
+                         Image.bytesPerLine());
+        Painted.LeaveCopies();
+        C.Draw(Canvas);
+    }
+    ASSERT_FALSE(Painted.Lost());
+    EXPECT_TRUE(std::any_of(Painted.CopyOf().begin(), Painted.CopyOf().end(), [](std::int32_t Of) {
+        return Of != TPaintedRows::NoRow;
+    })) << "no row left as a copy";
+    TSolidRows Rows;
+    Rows.Take(Painted);
+    Rows.Complete(Picture);
+    for (int Y = 0; Y < Area.height(); ++Y) {
+        const TSpan Run = Painted.Runs()[static_cast<std::size_t>(Y)];
+        for (int X = 0; X < Area.width(); ++X) {
+            const bool Inside = X >= Run.Left && X < Run.Right;
+            ASSERT_EQ(Picture.pixel(X, Y),
+                      Inside ? Image.pixel(X + Area.left(), Y + Area.top()) : QRgb{0})
+                << X << ", " << Y;
+        }
+    }
+}
+
+// Nested rounds and then, in a paint of their own, boxes over the lower rows (copies) or the
+// upper ones (the rows they copy).
+void RoundsThenBox(TCanvas &Canvas, TRect Box)
+{
+    NestedRounds(Canvas);
+    static_cast<TQtCanvas &>(Canvas).Flush();
+    Solid(Canvas, clGreen);
+    Canvas.FillRect(Box);
+}
+
+const std::array LeftCopiesCases = {
+    TCase{"NestedRounds", NestedRounds, true},
+    TCase{"NestedRounds", NestedRounds, true, 2},
+    TCase{"BoxOverCopies",
+          [](TCanvas &C) {
+              RoundsThenBox(C, {6, 12, 20, 16});
+          },
+          true},
+    TCase{"BoxOverCopies",
+          [](TCanvas &C) {
+              RoundsThenBox(C, {6, 12, 20, 16});
+          },
+          true, 2},
+    TCase{"BoxOverCopied",
+          [](TCanvas &C) {
+              RoundsThenBox(C, {4, 2, 26, 6});
+          },
+          true},
+    TCase{"BoxOverBoth",
+          [](TCanvas &C) {
+              RoundsThenBox(C, {8, 3, 14, 18});
+          },
+          true, 1.5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paints, LeftCopiesTest, testing::ValuesIn(LeftCopiesCases),
                          [](const testing::TestParamInfo<TCase> &Info) {
                              return Info.param.Name + "_Ratio" +
                                     std::to_string(static_cast<int>(Info.param.Ratio * 100));

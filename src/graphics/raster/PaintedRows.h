@@ -57,6 +57,22 @@ public:
         FImageStride = ImageStride;
     }
 
+    // From now on a row of a record of runs that is written as a copy of another (AddCopy) is
+    // not copied into the picture but noted (CopyOf): the picture holds it only in the row it
+    // copies, and is whole once every such row is copied from there.
+    void LeaveCopies()
+    {
+        if (FKind != OpaqueRuns || FLost || FPicture == nullptr)
+            return;
+        FCopyOf.assign(FRuns.size(), NoRow);
+        FCopiedTo.assign(FRuns.size(), NoRow);
+    }
+
+    // The row of the picture whose run row Y's run is a copy of, for each row Y of Area; NoRow
+    // for a row that holds its own. Empty unless copies are left.
+    static constexpr std::int32_t NoRow = -1;
+    [[nodiscard]] std::span<const std::int32_t> CopyOf() const noexcept { return FCopyOf; }
+
     // The columns Span of image row Row are written with opaque pixels.
     void Add(std::int32_t Row, TSpan Span) noexcept
     {
@@ -72,6 +88,10 @@ public:
             FLost = true;
             return;
         }
+        // A row copied from this one, or this one as a copy, is made whole in the picture
+        // before the row changes.
+        if (!FCopyOf.empty())
+            Settle(Row - FArea.top());
         TSpan &Run = FRuns[static_cast<std::size_t>(Row - FArea.top())];
         const TSpan In{Span.Left - FArea.left(), Span.Right - FArea.left()};
         if (Run.IsEmpty())
@@ -87,6 +107,33 @@ public:
                 reinterpret_cast<QRgb *>(FPicture + qsizetype{Row - FArea.top()} * FPictureStride);
             CopyPixels(To + In.Left, From + Span.Left, In.Right - In.Left);
         }
+    }
+
+    // The columns Span of image row Row are written as a copy of the same columns of row Of,
+    // which were the last added there.
+    void AddCopy(std::int32_t Row, std::int32_t Of, TSpan Span) noexcept
+    {
+        if (FLost || Span.IsEmpty())
+            return;
+        const std::int32_t R = Row - FArea.top(), O = Of - FArea.top();
+        const TSpan In{Span.Left - FArea.left(), Span.Right - FArea.left()};
+        // Only a row painted nowhere yet, copying one that is a copy of none and copied to none,
+        // is noted: then the run of each holds just what the other's does.
+        const bool Note = !FCopyOf.empty() && Row >= FArea.top() && Row <= FArea.bottom() &&
+                          Of >= FArea.top() && Of <= FArea.bottom() && Span.Left >= FArea.left() &&
+                          Span.Right <= FArea.right() + 1;
+        if (!Note || !FRuns[static_cast<std::size_t>(R)].IsEmpty() ||
+            FCopiedTo[static_cast<std::size_t>(R)] != NoRow ||
+            FCopyOf[static_cast<std::size_t>(O)] != NoRow ||
+            FCopiedTo[static_cast<std::size_t>(O)] != NoRow ||
+            FRuns[static_cast<std::size_t>(O)].Left != In.Left ||
+            FRuns[static_cast<std::size_t>(O)].Right != In.Right) {
+            Add(Row, Span);
+            return;
+        }
+        FRuns[static_cast<std::size_t>(R)] = In;
+        FCopyOf[static_cast<std::size_t>(R)] = O;
+        FCopiedTo[static_cast<std::size_t>(O)] = R;
     }
 
     // Row Row of the image is written in more than one run.
@@ -142,6 +189,28 @@ public:
     [[nodiscard]] std::span<const TSpan> Runs() const noexcept { return FRuns; }
 
 private:
+    // Copies in the picture the run of row R of Area, when it is noted as a copy, from the row it
+    // copies, and the run of any row noted as a copy of R from R; neither is noted any more.
+    void Settle(std::int32_t R) noexcept
+    {
+        const auto Unnote = [this](std::int32_t Copy, std::int32_t Of) {
+            const TSpan Run = FRuns[static_cast<std::size_t>(Copy)];
+            CopyPixels(PictureRow(Copy) + Run.Left, PictureRow(Of) + Run.Left,
+                       Run.Right - Run.Left);
+            FCopyOf[static_cast<std::size_t>(Copy)] = NoRow;
+            FCopiedTo[static_cast<std::size_t>(Of)] = NoRow;
+        };
+        if (const std::int32_t Of = FCopyOf[static_cast<std::size_t>(R)]; Of != NoRow)
+            Unnote(R, Of);
+        if (const std::int32_t Copy = FCopiedTo[static_cast<std::size_t>(R)]; Copy != NoRow)
+            Unnote(Copy, R);
+    }
+
+    [[nodiscard]] QRgb *PictureRow(std::int32_t R) const noexcept
+    {
+        return reinterpret_cast<QRgb *>(FPicture + qsizetype{R} * FPictureStride);
+    }
+
     void TakeRow(std::int32_t Row) const noexcept
     {
         const auto *From = reinterpret_cast<const QRgb *>(FImage + qsizetype{Row} * FImageStride);
@@ -154,6 +223,9 @@ private:
     TKind FKind;
     std::vector<TSpan> FRuns;
     std::vector<bool> FTaken; // of a record of whole rows: the row is in the picture as it is
+    // Of a record of runs that leaves copies: the row each row is noted as a copy of, and the
+    // row noted as a copy of each, or NoRow.
+    std::vector<std::int32_t> FCopyOf, FCopiedTo;
     bool FLost = false;
     uchar *FPicture = nullptr;
     qsizetype FPictureStride = 0;

@@ -94,7 +94,7 @@ private:
     void WriteSpans(std::int32_t Y);
     void RepeatRow(std::int32_t Y);
     void CopyRow(std::int32_t From, std::int32_t To);
-    void ReportRow(std::int32_t Y);
+    void ReportRow(std::int32_t Y, std::int32_t CopyOf);
 
     TRows FRows{};
     const TRoundKernels *FKernels = nullptr;
