@@ -6,6 +6,7 @@
 
 #include "Raster.h"
 #include "SpanFill.h"
+#include "StreamCopy.h"
 
 #include <QRect>
 #include <QRgb>
@@ -31,6 +32,14 @@ class TPaintedRows {
 public:
     enum TKind { OpaqueRuns, WholeRows };
 
+    ~TPaintedRows()
+    {
+        if (FStream)
+            StreamFence();
+    }
+    TPaintedRows(const TPaintedRows &) = delete;
+    TPaintedRows &operator=(const TPaintedRows &) = delete;
+
     explicit TPaintedRows(const QRect &Area, TKind Kind = OpaqueRuns)
         : FArea(Area), FKind(Kind),
           FRuns(Kind == OpaqueRuns ? static_cast<std::size_t>(std::max(Area.height(), 0)) : 0),
@@ -55,6 +64,9 @@ public:
         FPictureStride = PictureStride;
         FImage = Image;
         FImageStride = ImageStride;
+        FStream = static_cast<std::size_t>(std::max(FArea.height(), 0)) *
+                      static_cast<std::size_t>(PictureStride) >
+                  StreamedPictureBytes;
     }
 
     // From now on a row of a record of runs that is written as a copy of another (AddCopy) is
@@ -105,7 +117,7 @@ public:
                 reinterpret_cast<const QRgb *>(FImage + qsizetype{Row} * FImageStride);
             auto *To =
                 reinterpret_cast<QRgb *>(FPicture + qsizetype{Row - FArea.top()} * FPictureStride);
-            CopyPixels(To + In.Left, From + Span.Left, In.Right - In.Left);
+            Copy(To + In.Left, From + Span.Left, In.Right - In.Left);
         }
     }
 
@@ -206,6 +218,14 @@ private:
             Unnote(Copy, R);
     }
 
+    void Copy(QRgb *Dest, const QRgb *Source, std::ptrdiff_t Count) const noexcept
+    {
+        if (FStream)
+            StreamPixels(Dest, Source, Count);
+        else
+            CopyPixels(Dest, Source, Count);
+    }
+
     [[nodiscard]] QRgb *PictureRow(std::int32_t R) const noexcept
     {
         return reinterpret_cast<QRgb *>(FPicture + qsizetype{R} * FPictureStride);
@@ -216,7 +236,7 @@ private:
         const auto *From = reinterpret_cast<const QRgb *>(FImage + qsizetype{Row} * FImageStride);
         auto *To =
             reinterpret_cast<QRgb *>(FPicture + qsizetype{Row - FArea.top()} * FPictureStride);
-        CopyPixels(To, From + FArea.left(), FArea.width());
+        Copy(To, From + FArea.left(), FArea.width());
     }
 
     QRect FArea;
@@ -231,6 +251,7 @@ private:
     qsizetype FPictureStride = 0;
     const uchar *FImage = nullptr;
     qsizetype FImageStride = 0;
+    bool FStream = false; // the picture is too large to stay in the caches beside the image
 };
 
 } // namespace Orvel::Internal
