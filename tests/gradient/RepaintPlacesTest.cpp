@@ -254,11 +254,12 @@ TEST_P(RepaintShapeChangeTest, AnotherDeviceShowsNothingOfThePictureBefore)
     const qreal Ratio = GetParam();
     const QRect Bounds(3, 5, 90, 53);
     TScene Scene(Plain(gsRoundRect, gtRadial, 0, 255), Bounds);
-    for (int Repaint = 0; Repaint < 3; ++Repaint)
-        Scene.At(Ratio);
-    Scene.Grad->SetShape(gsCircle);
-    Scene.At(Ratio);
-    Scene.At(Ratio);
+    // Each shape shown, kept and copied at this ratio.
+    for (const TGrdShapeType Shape : {gsRoundRect, gsCircle}) {
+        Scene.Grad->SetShape(Shape);
+        for (int Repaint = 0; Repaint < 3; ++Repaint)
+            Scene.At(Ratio);
+    }
     ASSERT_TRUE(HasCachedImage(*Scene.Grad));
 
     // 24-bit pixels, which only QPainter writes.

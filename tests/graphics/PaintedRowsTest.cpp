@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -194,6 +195,42 @@ void LongOutline(TCanvas &Canvas)
     Canvas.Polygon(Points);
 }
 
+std::string CaseName(const testing::TestParamInfo<TCase> &Info)
+{
+    return Info.param.Name + "_Ratio" + std::to_string(static_cast<int>(Info.param.Ratio * 100));
+}
+
+// A case painted as the paint event paints one it keeps: through a canvas whose record of
+// Kind copies into a picture of its area, the canvas's origin at pixel (3, 5) of the image.
+struct TRecordedPaint {
+    TRecordedPaint(const TCase &Case, QSize ImageSize, const QRect &Logical,
+                   TPaintedRows::TKind Kind, QImage::Format PictureFormat)
+        : Image(ImageSize, QImage::Format_RGB32),
+          Area(TDeviceMap::Of(QTransform().translate(3, 5).scale(Case.Ratio, Case.Ratio))
+                   ->Rect(Logical)),
+          Painted(Area, Kind), Picture(Area.size(), PictureFormat)
+    {
+        Image.fill(Background);
+        Picture.fill(qRgb(7, 8, 9));
+        QPainter Painter(&Image);
+        Painter.translate(3, 5);
+        Painter.scale(Case.Ratio, Case.Ratio);
+        TQtCanvas Canvas(Painter, Logical);
+        Recorded = Canvas.RecordPainted(Painted);
+        Painted.CopyInto(Picture.bits(), Picture.bytesPerLine(), Image.constBits(),
+                         Image.bytesPerLine());
+        if (Kind == TPaintedRows::OpaqueRuns)
+            Painted.LeaveCopies();
+        Case.Draw(Canvas);
+    }
+
+    QImage Image;
+    QRect Area;
+    TPaintedRows Painted;
+    QImage Picture;
+    bool Recorded = false;
+};
+
 class WholeRowsTest : public testing::TestWithParam<TCase> {};
 
 // A record of whole rows, whatever the paint and whether the record holds or is lost, leaves in
@@ -202,26 +239,16 @@ class WholeRowsTest : public testing::TestWithParam<TCase> {};
 TEST_P(WholeRowsTest, LeavesThePictureOfTheAreaAfterThePaint)
 {
     const TCase &C = GetParam();
-    QImage Image(2 * WideWidth + 48, WideHeight * 2 + 10, QImage::Format_RGB32);
-    Image.fill(Background);
-    QPainter Painter(&Image);
-    Painter.translate(3, 5);
-    Painter.scale(C.Ratio, C.Ratio);
-    const QRect Logical(0, 0, WideWidth, WideHeight);
-    const QRect Area = TDeviceMap::Of(Painter.deviceTransform())->Rect(Logical);
-    TPaintedRows Painted(Area, TPaintedRows::WholeRows);
-    QImage Picture(Area.size(), QImage::Format_RGB32);
-    Picture.fill(qRgb(7, 8, 9));
-    {
-        TQtCanvas Canvas(Painter, Logical);
-        ASSERT_TRUE(Canvas.RecordPainted(Painted));
-        Painted.CopyInto(Picture.bits(), Picture.bytesPerLine(), Image.constBits(),
-                         Image.bytesPerLine());
-        C.Draw(Canvas);
-    }
+    TRecordedPaint Paint(C, {2 * WideWidth + 48, WideHeight * 2 + 10},
+                         {0, 0, WideWidth, WideHeight}, TPaintedRows::WholeRows,
+                         QImage::Format_RGB32);
+    ASSERT_TRUE(Paint.Recorded);
+    TPaintedRows &Painted = Paint.Painted;
+    const QRect &Area = Paint.Area;
+    QImage &Picture = Paint.Picture;
     EXPECT_EQ(!Painted.Lost(), C.Kept);
     Painted.TakeRest();
-    const QImage Expected = Image.copy(Area);
+    const QImage Expected = Paint.Image.copy(Area);
     for (int Y = 0; Y < Area.height(); ++Y)
         for (int X = 0; X < Area.width(); ++X)
             ASSERT_EQ(Picture.pixel(X, Y), Expected.pixel(X, Y)) << X << ", " << Y;
@@ -264,11 +291,7 @@ const std::array WholeRowsCases = {
           false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Paints, WholeRowsTest, testing::ValuesIn(WholeRowsCases),
-                         [](const testing::TestParamInfo<TCase> &Info) {
-                             return Info.param.Name + "_Ratio" +
-                                    std::to_string(static_cast<int>(Info.param.Ratio * 100));
-                         });
+INSTANTIATE_TEST_SUITE_P(Paints, WholeRowsTest, testing::ValuesIn(WholeRowsCases), CaseName);
 
 class LeftCopiesTest : public testing::TestWithParam<TCase> {};
 
@@ -278,24 +301,12 @@ class LeftCopiesTest : public testing::TestWithParam<TCase> {};
 TEST_P(LeftCopiesTest, CompletePictureHoldsEveryRun)
 {
     const TCase &C = GetParam();
-    QImage Image(48, 48, QImage::Format_RGB32);
-    Image.fill(Background);
-    QPainter Painter(&Image);
-    Painter.translate(3, 5);
-    Painter.scale(C.Ratio, C.Ratio);
-    const QRect Logical(0, 0, Width, Height);
-    const QRect Area = TDeviceMap::Of(Painter.deviceTransform())->Rect(Logical);
-    TPaintedRows Painted(Area);
-    QImage Picture(Area.size(), QImage::Format_ARGB32_Premultiplied);
-    Picture.fill(qRgb(7, 8, 9));
-    {
-        TQtCanvas Canvas(Painter, Logical);
-        ASSERT_TRUE(Canvas.RecordPainted(Painted));
-        Painted.CopyInto(Picture.bits(), Picture.bytesPerLine(), Image.constBits(),
-                         Image.bytesPerLine());
-        Painted.LeaveCopies();
-        C.Draw(Canvas);
-    }
+    TRecordedPaint Paint(C, {48, 48}, {0, 0, Width, Height}, TPaintedRows::OpaqueRuns,
+                         QImage::Format_ARGB32_Premultiplied);
+    ASSERT_TRUE(Paint.Recorded);
+    TPaintedRows &Painted = Paint.Painted;
+    const QRect &Area = Paint.Area;
+    QImage &Picture = Paint.Picture;
     ASSERT_FALSE(Painted.Lost());
     EXPECT_TRUE(std::any_of(Painted.CopyOf().begin(), Painted.CopyOf().end(), [](std::int32_t Of) {
         return Of != TPaintedRows::NoRow;
@@ -308,7 +319,7 @@ TEST_P(LeftCopiesTest, CompletePictureHoldsEveryRun)
         for (int X = 0; X < Area.width(); ++X) {
             const bool Inside = X >= Run.Left && X < Run.Right;
             ASSERT_EQ(Picture.pixel(X, Y),
-                      Inside ? Image.pixel(X + Area.left(), Y + Area.top()) : QRgb{0})
+                      Inside ? Paint.Image.pixel(X + Area.left(), Y + Area.top()) : QRgb{0})
                 << X << ", " << Y;
         }
     }
@@ -324,35 +335,25 @@ void RoundsThenBox(TCanvas &Canvas, TRect Box)
     Canvas.FillRect(Box);
 }
 
+void BoxOverCopies(TCanvas &Canvas)
+{
+    RoundsThenBox(Canvas, {6, 12, 20, 16});
+}
+void BoxOverCopied(TCanvas &Canvas)
+{
+    RoundsThenBox(Canvas, {4, 2, 26, 6});
+}
+void BoxOverBoth(TCanvas &Canvas)
+{
+    RoundsThenBox(Canvas, {8, 3, 14, 18});
+}
+
 const std::array LeftCopiesCases = {
-    TCase{"NestedRounds", NestedRounds, true},
-    TCase{"NestedRounds", NestedRounds, true, 2},
-    TCase{"BoxOverCopies",
-          [](TCanvas &C) {
-              RoundsThenBox(C, {6, 12, 20, 16});
-          },
-          true},
-    TCase{"BoxOverCopies",
-          [](TCanvas &C) {
-              RoundsThenBox(C, {6, 12, 20, 16});
-          },
-          true, 2},
-    TCase{"BoxOverCopied",
-          [](TCanvas &C) {
-              RoundsThenBox(C, {4, 2, 26, 6});
-          },
-          true},
-    TCase{"BoxOverBoth",
-          [](TCanvas &C) {
-              RoundsThenBox(C, {8, 3, 14, 18});
-          },
-          true, 1.5},
+    TCase{"NestedRounds", NestedRounds, true},   TCase{"NestedRounds", NestedRounds, true, 2},
+    TCase{"BoxOverCopies", BoxOverCopies, true}, TCase{"BoxOverCopies", BoxOverCopies, true, 2},
+    TCase{"BoxOverCopied", BoxOverCopied, true}, TCase{"BoxOverBoth", BoxOverBoth, true, 1.5},
 };
 
-INSTANTIATE_TEST_SUITE_P(Paints, LeftCopiesTest, testing::ValuesIn(LeftCopiesCases),
-                         [](const testing::TestParamInfo<TCase> &Info) {
-                             return Info.param.Name + "_Ratio" +
-                                    std::to_string(static_cast<int>(Info.param.Ratio * 100));
-                         });
+INSTANTIATE_TEST_SUITE_P(Paints, LeftCopiesTest, testing::ValuesIn(LeftCopiesCases), CaseName);
 
 } // namespace
