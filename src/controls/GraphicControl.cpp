@@ -82,25 +82,6 @@ void TakePicture(const QImage &Target, const QRect &Device, QImage &Picture)
     }
 }
 
-// Makes every pixel of Picture, the picture of Painted's area (not lost) into which the painted
-// runs have been copied, transparent outside them: the picture that painting into a cleared
-// image would have given, since every pixel the paint wrote is opaque.
-void ClearUnpainted(const TPaintedRows &Painted, QImage &Picture)
-{
-    const int Width = Picture.width();
-    const auto Runs = Painted.Runs();
-    for (int Y = 0; Y < Picture.height(); ++Y) {
-        auto *Row = reinterpret_cast<QRgb *>(Picture.scanLine(Y));
-        const TSpan Run = Runs[static_cast<std::size_t>(Y)];
-        if (Run.IsEmpty()) {
-            FillPixels(Row, Width, 0);
-            continue;
-        }
-        FillPixels(Row, Run.Left, 0);
-        FillPixels(Row + Run.Right, Width - Run.Right, 0);
-    }
-}
-
 } // namespace
 } // namespace Orvel::Internal
 
@@ -111,6 +92,7 @@ void TGraphicControlPrivate::PictureKept(qreal Ratio, bool Transparent)
     FCacheRows->Clear();
     FCacheRowsPending = Transparent;
     FCacheStale = false;
+    FCacheIncomplete = false;
 }
 
 using Orvel::Internal::MaxCachedPixels;
@@ -211,6 +193,7 @@ void TGraphicControl::DropCache()
 {
     d->FCache = QImage();
     d->FCacheRows->Clear();
+    d->FCacheIncomplete = false;
 }
 
 void TGraphicControl::PaintTo(TCanvas &Target)
@@ -254,11 +237,24 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
         // An opaque picture shown once is painted straight onto the target again, every pixel
         // of it, and taken from there: a paint and a copy, where painting the picture and
         // copying it out would take the memory of two images through the paint.
+        if (d->FCache.size() != Device.size() || d->FCache.format() != QImage::Format_RGB32)
+            d->FCache = QImage(Device.size(), QImage::Format_RGB32);
+        TPaintedRows Painted(Device, TPaintedRows::WholeRows);
         {
             TQtCanvas Target(Painter, Event->rect());
+            // Rows that the paint reports final as it goes (a block of polygons put down) are
+            // copied then, while they are at hand; the rest after the paint.
+            if (!d->FCache.isNull() && Target.RecordPainted(Painted))
+                Painted.CopyInto(d->FCache.bits(), d->FCache.bytesPerLine(), Whole->constBits(),
+                                 Whole->bytesPerLine());
+            else
+                Painted.Lose();
             PaintTo(Target);
         }
-        Orvel::Internal::TakePicture(*Whole, Device, d->FCache);
+        if (Painted.Lost())
+            Orvel::Internal::TakePicture(*Whole, Device, d->FCache);
+        else
+            Painted.TakeRest();
         d->PictureKept(Map->Scale(), false);
         return;
     }
@@ -273,10 +269,13 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
         {
             TQtCanvas Target(Painter, rect());
             // Each row goes into the picture as soon as it is painted, while it is at hand.
-            if (Target.RecordPainted(Painted))
+            if (Target.RecordPainted(Painted)) {
                 Painted.CopyInto(d->FCache.bits(), d->FCache.bytesPerLine(), Whole->constBits(),
                                  Whole->bytesPerLine());
-            else
+                // A row that repeats another (the lower half of a figure the same upside down)
+                // is copied from that one when the picture goes down.
+                Painted.LeaveCopies();
+            } else
                 Painted.Lose();
             PaintTo(Target);
         }
@@ -285,9 +284,11 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
             RenderCache(Device.size(), Map->Scale());
             return;
         }
-        Orvel::Internal::ClearUnpainted(Painted, d->FCache);
         d->PictureKept(Map->Scale(), false);
         d->FCacheRows->Take(Painted);
+        // Repaints copy the runs alone; the rest is made only if another repaint has to take
+        // the whole picture.
+        d->FCacheIncomplete = true;
         return;
     }
     if (Fresh) {
@@ -303,6 +304,8 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
     const QRect Source = Map->Rect(Event->rect() & rect()).translated(-Origin) & d->FCache.rect();
     if (d->FCacheRows->CopyTo(Painter, d->FCache, Source, Origin))
         return;
+    if (std::exchange(d->FCacheIncomplete, false))
+        d->FCacheRows->Complete(d->FCache);
     // Painting in device pixels, the picture goes down pixel for pixel.
     Painter.setWorldTransform(Painter.deviceTransform().inverted() * Painter.worldTransform());
     Painter.drawImage(Origin + Source.topLeft(), d->FCache, Source);

@@ -36,6 +36,10 @@ struct TGraphicControlPrivate {
     // pixels: it then goes onto the target as copies of those runs. Empty otherwise.
     std::unique_ptr<Orvel::Internal::TSolidRows> FCacheRows;
     bool FCacheRowsPending = false; // the runs are to be found at the next repaint
+    // FCache holds only its runs (FCacheRows), some of them only in the rows they repeat: every
+    // other pixel is left as the memory had it, and the picture is to be completed before
+    // anything but the runs is read.
+    bool FCacheIncomplete = false;
 
     // FCache now holds the picture, of this ratio; with transparent parts, its runs are to be
     // found.

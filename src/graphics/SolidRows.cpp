@@ -67,7 +67,7 @@ template <bool Rightwards> qsizetype ZerosFrom(const QRgb *Edge, qsizetype Count
 
 bool TSolidRows::Scan(const QImage &Picture)
 {
-    FRuns.clear();
+    Clear();
     if (Picture.format() != QImage::Format_ARGB32_Premultiplied)
         return false;
     const int Width = Picture.width();
@@ -90,6 +90,40 @@ void TSolidRows::Take(const TPaintedRows &Painted)
 {
     Q_ASSERT(!Painted.Lost());
     FRuns.assign(Painted.Runs().begin(), Painted.Runs().end());
+    const auto CopyOf = Painted.CopyOf();
+    if (std::any_of(CopyOf.begin(), CopyOf.end(),
+                    [](std::int32_t Of) { return Of != TPaintedRows::NoRow; }))
+        FCopyOf.assign(CopyOf.begin(), CopyOf.end());
+    else
+        FCopyOf.clear();
+}
+
+void TSolidRows::Complete(QImage &Picture)
+{
+    Q_ASSERT(FRuns.size() == static_cast<std::size_t>(Picture.height()));
+    if (FRuns.size() != static_cast<std::size_t>(Picture.height()))
+        return;
+    const int Width = Picture.width();
+    // A row is noted as a copy only of one that is not itself a copy.
+    for (std::size_t Y = 0; Y < FCopyOf.size(); ++Y) {
+        if (FCopyOf[Y] == TPaintedRows::NoRow)
+            continue;
+        const TSpan Run = FRuns[Y];
+        CopyPixels(reinterpret_cast<QRgb *>(Picture.scanLine(static_cast<int>(Y))) + Run.Left,
+                   reinterpret_cast<const QRgb *>(Picture.constScanLine(FCopyOf[Y])) + Run.Left,
+                   Run.Right - Run.Left);
+    }
+    FCopyOf.clear();
+    for (int Y = 0; Y < Picture.height(); ++Y) {
+        auto *Row = reinterpret_cast<QRgb *>(Picture.scanLine(Y));
+        const TSpan Run = FRuns[static_cast<std::size_t>(Y)];
+        if (Run.IsEmpty()) {
+            FillPixels(Row, Width, 0);
+            continue;
+        }
+        FillPixels(Row, Run.Left, 0);
+        FillPixels(Row + Run.Right, Width - Run.Right, 0);
+    }
 }
 
 bool TSolidRows::CopyTo(QPainter &Painter, const QImage &Picture, const QRect &Source,
@@ -111,7 +145,11 @@ bool TSolidRows::CopyTo(QPainter &Painter, const QImage &Picture, const QRect &S
         if (Left >= Right)
             continue;
         auto *Dest = reinterpret_cast<QRgb *>(Bits + qsizetype{Y + Origin.y()} * Stride);
-        const auto *From = reinterpret_cast<const QRgb *>(Picture.constScanLine(Y));
+        const int Held =
+            FCopyOf.empty() || FCopyOf[static_cast<std::size_t>(Y)] == TPaintedRows::NoRow
+                ? Y
+                : FCopyOf[static_cast<std::size_t>(Y)];
+        const auto *From = reinterpret_cast<const QRgb *>(Picture.constScanLine(Held));
         CopyPixels(Dest + (Left + Origin.x()), From + Left, Right - Left);
     }
     return true;

@@ -25,9 +25,17 @@ public:
     // pixel that is neither transparent nor opaque, or two runs.
     bool Scan(const QImage &Picture);
     // Keeps the runs of Painted, which is not lost, as those of a picture of its area that holds
-    // what was painted there and is transparent elsewhere.
+    // what was painted there and is transparent elsewhere; a row noted as a copy of another
+    // (TPaintedRows::LeaveCopies) is copied from that row of the picture.
     void Take(const TPaintedRows &Painted);
-    void Clear() { FRuns.clear(); }
+    void Clear()
+    {
+        FRuns.clear();
+        FCopyOf.clear();
+    }
+    // Makes Picture (the one of these runs, taken as it was painted) the whole picture: every
+    // row noted as a copy holds its run, and every pixel outside the runs is transparent.
+    void Complete(QImage &Picture);
     [[nodiscard]] bool IsEmpty() const noexcept { return FRuns.empty(); }
 
     // Copies the part Source of Picture (the one scanned) into the image behind Painter, device
@@ -37,6 +45,9 @@ public:
 
 private:
     std::vector<TSpan> FRuns; // each row's opaque run, right exclusive
+    // The row of the picture that holds each row's run, where that is not the row itself;
+    // empty when every row holds its own.
+    std::vector<std::int32_t> FCopyOf;
 };
 
 } // namespace Orvel::Internal

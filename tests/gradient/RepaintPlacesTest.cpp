@@ -246,6 +246,40 @@ TEST_P(RepaintShapeChangeTest, ThePictureKeptAgainShowsNothingOfTheOneBefore)
     EXPECT_EQ(DifferentPixels(Scene.At(Ratio), Expected), 0) << "copied";
 }
 
+// The same, and then a repaint onto a device whose pixels the canvas does not write itself,
+// which takes the whole kept picture and not only its painted rows: the pixels the earlier
+// picture left in it show nowhere there either.
+TEST_P(RepaintShapeChangeTest, AnotherDeviceShowsNothingOfThePictureBefore)
+{
+    const qreal Ratio = GetParam();
+    const QRect Bounds(3, 5, 90, 53);
+    TScene Scene(Plain(gsRoundRect, gtRadial, 0, 255), Bounds);
+    // Each shape shown, kept and copied at this ratio.
+    for (const TGrdShapeType Shape : {gsRoundRect, gsCircle}) {
+        Scene.Grad->SetShape(Shape);
+        for (int Repaint = 0; Repaint < 3; ++Repaint)
+            Scene.At(Ratio);
+    }
+    ASSERT_TRUE(HasCachedImage(*Scene.Grad));
+
+    // 24-bit pixels, which only QPainter writes.
+    const auto Other = [Ratio](QWidget &Parent) {
+        QImage Image(static_cast<int>(std::floor(Parent.width() * Ratio + 0.5)),
+                     static_cast<int>(std::floor(Parent.height() * Ratio + 0.5)),
+                     QImage::Format_RGB888);
+        Image.fill(Qt::black);
+        Image.setDevicePixelRatio(Ratio);
+        Parent.render(&Image, QPoint(), QRegion(), QWidget::DrawChildren);
+        Image.setDevicePixelRatio(1);
+        return Image;
+    };
+    // A control shown first there paints its whole picture on its own.
+    TScene Fresh(Plain(gsCircle, gtRadial, 0, 255), Bounds);
+    const QImage Expected = Other(Fresh.Parent);
+    EXPECT_EQ(DifferentPixels(Other(Scene.Parent), Expected), 0) << "taken whole";
+    EXPECT_EQ(DifferentPixels(Scene.At(Ratio), Fresh.At(Ratio)), 0) << "copied after";
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratios, RepaintShapeChangeTest, ::testing::Values(1.0, 1.5, 2.0),
                          [](const auto &Info) {
                              return "Ratio" + std::to_string(static_cast<int>(Info.param * 100));

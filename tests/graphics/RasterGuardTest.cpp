@@ -2,11 +2,14 @@
 // a time of nested figures among them, against images with guard pixels all round.
 
 #include "PlainFigures.h"
+#include "raster/StreamCopy.h"
 
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <vector>
 
 using namespace Orvel::Internal;
 
@@ -93,3 +96,27 @@ TEST(RasterGuardTest, BandsStayInsideTheClipAtAnyWidth)
 }
 
 } // namespace
+
+// The copy that bypasses the caches, at every alignment of its ends and every length around its
+// blocks of sixteen pixels, writes exactly the pixels a plain copy does and none beside them.
+TEST(RasterGuardTest, StreamedCopiesWriteTheirPixelsAndNoOthers)
+{
+    constexpr int Longest = 80;
+    std::vector<QRgb> Source(Longest + 8);
+    for (std::size_t I = 0; I < Source.size(); ++I)
+        Source[I] = 0xFF000000u | static_cast<QRgb>(I * 0x010203u);
+    for (int Start = 0; Start < 8; ++Start)
+        for (int Count = 0; Count <= Longest; ++Count) {
+            alignas(64) std::array<QRgb, Longest + 2 * GuardWidth + 8> Dest;
+            Dest.fill(GuardPixel);
+            const int At = GuardWidth + Start;
+            StreamPixels(Dest.data() + At, Source.data() + Start, Count);
+            StreamFence();
+            for (int X = 0; X < static_cast<int>(Dest.size()); ++X) {
+                const bool Inside = X >= At && X < At + Count;
+                ASSERT_EQ(Dest[static_cast<std::size_t>(X)],
+                          Inside ? Source[static_cast<std::size_t>(X - At + Start)] : GuardPixel)
+                    << "start " << Start << ", count " << Count << ", pixel " << X;
+            }
+        }
+}

@@ -38,7 +38,7 @@ bool TRasterBatch::PaintPolygon(std::span<const TPoint> Points, QRgb Pixel)
 {
     // Polygons are put down apart from the figures whose columns a record reports.
     if (FPainted != nullptr)
-        FPainted->Lose();
+        FPainted->AddPolygon();
     const int N = static_cast<int>(Points.size());
     if (N < 3)
         return true;
@@ -60,6 +60,7 @@ bool TRasterBatch::PaintPolygon(std::span<const TPoint> Points, QRgb Pixel)
             Top, Bottom, Pixel, true, {{Points, TopIndex, 1}, {Points, TopIndex, N - 1}}};
         ClearVectorUpperHalves();
         PaintPolygonRows<true>(Alone, Top, Bottom);
+        RowsPutDown(Top, Bottom);
         return true;
     }
     if (!FPolygons)
@@ -78,6 +79,13 @@ bool TRasterBatch::PaintPolygon(std::span<const TPoint> Points, QRgb Pixel)
         Top, Bottom, Pixel, Cut, {{Outline, TopIndex, 1}, {Outline, TopIndex, N - 1}}};
     FPolygonPointCount += N;
     return true;
+}
+
+// Rows Top to Bottom are put down; a record takes them while they are in the caches.
+void TRasterBatch::RowsPutDown(std::int32_t Top, std::int32_t Bottom) const noexcept
+{
+    if (FPainted != nullptr)
+        FPainted->AddRows(Top + FRows.Origin.y(), Bottom + FRows.Origin.y());
 }
 
 void TRasterBatch::PutDownPolygons()
@@ -138,6 +146,7 @@ ORVEL_PLAIN_AND_AVX2(PutDownPolygonsPlain, PutDownPolygonsAvx2, PutDownHeldPolyg
             else
                 PaintPolygonRows<false>(P, Top, Bottom);
         }
+        RowsPutDown(Y, Until);
         Y = Until;
     }
 }

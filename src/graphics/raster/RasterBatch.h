@@ -65,7 +65,8 @@ public:
     void Flush();
 
     // Reports the columns of the figures put down from now on to Painted, in image pixels, until
-    // it is nullptr again. Polygons are not reported: painting one loses the record.
+    // it is nullptr again. Polygons report only their rows, a block at a time as they are put
+    // down (a record of runs is lost by any).
     void Record(TPaintedRows *Painted) noexcept { FPainted = Painted; }
 
 private:
@@ -96,6 +97,7 @@ private:
     struct THeldPolygon;
     struct TPolygonStore;
     void PutDownPolygons();
+    void RowsPutDown(std::int32_t Top, std::int32_t Bottom) const noexcept;
     void PutDownPolygonsPlain();
     void PutDownPolygonsAvx2();
     // Defined inline where they are used, so that each build of PutDownPolygons has them.

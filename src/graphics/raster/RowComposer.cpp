@@ -110,18 +110,23 @@ std::int64_t TRasterBatch::TRowComposer::MirrorAxis() const
     return Axis;
 }
 
-// Row Y covers what the row composed last covers; reported in image pixels.
-void TRasterBatch::TRowComposer::ReportRow(std::int32_t Y)
+// Row Y covers what the row composed last covers, as a copy of row CopyOf unless that is Y;
+// reported in image pixels.
+void TRasterBatch::TRowComposer::ReportRow(std::int32_t Y, std::int32_t CopyOf)
 {
     const auto Covered = FCoverage.Intervals();
     if (Covered.size() > 1) {
-        FPainted->Lose();
+        FPainted->AddApart(Y + FRows.Origin.y());
         return;
     }
     if (Covered.empty())
         return;
     const std::int32_t Shift = FRows.Origin.x();
-    FPainted->Add(Y + FRows.Origin.y(), {Covered[0].Left + Shift, Covered[0].Right + Shift});
+    const TSpan Span{Covered[0].Left + Shift, Covered[0].Right + Shift};
+    if (CopyOf != Y)
+        FPainted->AddCopy(Y + FRows.Origin.y(), CopyOf + FRows.Origin.y(), Span);
+    else
+        FPainted->Add(Y + FRows.Origin.y(), Span);
 }
 
 void TRasterBatch::TRowComposer::Run(const TRows &Rows, const QRect &Clip, const TFigure *Figures,
@@ -196,9 +201,9 @@ void TRasterBatch::TRowComposer::Run(const TRows &Rows, const QRect &Clip, const
             if (Mirrors)
                 CopyRow(Y, static_cast<std::int32_t>(Mirror(Y)));
             if (FPainted != nullptr) {
-                ReportRow(Y);
+                ReportRow(Y, Y);
                 if (Mirrors)
-                    ReportRow(static_cast<std::int32_t>(Mirror(Y)));
+                    ReportRow(static_cast<std::int32_t>(Mirror(Y)), Y);
             }
             if (++Y >= Until)
                 break;

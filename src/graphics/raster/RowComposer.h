@@ -95,7 +95,7 @@ private:
     void WriteSpans(std::int32_t Y);
     void RepeatRow(std::int32_t Y);
     void CopyRow(std::int32_t From, std::int32_t To);
-    void ReportRow(std::int32_t Y);
+    void ReportRow(std::int32_t Y, std::int32_t CopyOf);
     // Copies Count pixels through the copy chosen for this run. A copy of unknown length up to
     // some hundred pixels would be built in as a string instruction, slow to start: only the
     // shortest are copied here.

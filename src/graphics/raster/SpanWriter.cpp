@@ -99,7 +99,7 @@ public:
     {
         // Polygons do not report their columns.
         if (FPainted != nullptr)
-            FPainted->Lose();
+            FPainted->AddPolygon();
         if (Ink.Pattern != nullptr)
             Patterns().FillPolygon(Points, Ink);
         else if (!FBatch.PaintPolygon(Points, Ink.Pixel))
