@@ -168,12 +168,13 @@ INSTANTIATE_TEST_SUITE_P(Paints, PaintedRowsTest, testing::ValuesIn(Cases),
                          });
 
 // Bands slanted as a slanted gradient paints them, over the whole width and Rows rows from Top,
-// from Left on.
-void SlantedBands(TCanvas &Canvas, int Count, int Left, int Top, int Rows)
+// from Left on, each Step columns on from the one before: 9 puts them edge to edge, as a
+// gradient does, so that they are swept a row at a time.
+void SlantedBands(TCanvas &Canvas, int Count, int Left, int Top, int Rows, int Step = 7)
 {
     for (int I = 0; I < Count; ++I) {
         Solid(Canvas, I % 2 == 0 ? clRed : TColor(0x102030 + I));
-        const int X = Left + I * 7;
+        const int X = Left + I * Step;
         const std::array<TPoint, 4> Points{
             {{X, Top}, {X + 9, Top}, {X + 9 - Rows / 2, Top + Rows}, {X - Rows / 2, Top + Rows}}};
         Canvas.Polygon(Points);
@@ -257,6 +258,9 @@ TEST_P(WholeRowsTest, LeavesThePictureOfTheAreaAfterThePaint)
 const std::array WholeRowsCases = {
     TCase{"Bands", [](TCanvas &C) { SlantedBands(C, 200, 0, 0, WideHeight); }, true},
     TCase{"Bands", [](TCanvas &C) { SlantedBands(C, 200, 0, 0, WideHeight); }, true, 2},
+    TCase{"BandsEdgeToEdge", [](TCanvas &C) { SlantedBands(C, 130, 0, 0, WideHeight, 9); }, true},
+    TCase{"BandsEdgeToEdge", [](TCanvas &C) { SlantedBands(C, 130, 0, 0, WideHeight, 9); }, true,
+          1.5},
     TCase{"BandsOverBands",
           [](TCanvas &C) {
               // More polygons than are held at once: the later ones go down over the rows the

@@ -161,7 +161,12 @@ ORVEL_PLAIN_AND_AVX2(SweepPolygonsPlain, SweepPolygonsAvx2, SweepHeldPolygons)
     const std::int32_t ClipRight = FClip.right() + 1;
     // The polygons stepped, Lo to Hi: every one crossing the row, and for bands no other.
     int Lo = Count, Hi = 0, Crossing = 0;
+    // A record of what is painted takes each row as soon as it is finished, while it is still in
+    // the first-level cache; eight rows at a time, or all after the paint, measured slower.
+    std::int32_t Reported = First;
     for (std::int32_t Y = First; Y < End; ++Y) {
+        RowsPutDown(Reported, Y);
+        Reported = Y;
         for (int K = Waiting[static_cast<std::size_t>(Y - First)]; K >= 0;) {
             const int Then = W.Then[K];
             THeldPolygon &P = Polygons[K];
@@ -250,6 +255,7 @@ ORVEL_PLAIN_AND_AVX2(SweepPolygonsPlain, SweepPolygonsAvx2, SweepHeldPolygons)
                 FillPixels(Line + W.Left[K], W.Right[K] - W.Left[K], W.Pixel[K]);
         }
     }
+    RowsPutDown(Reported, End);
 }
 
 } // namespace Orvel::Internal
