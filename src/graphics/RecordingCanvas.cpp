@@ -115,13 +115,20 @@ std::string ToString(const TCanvasCall &Call)
     std::string Text = Names[static_cast<int>(Call.Op)];
     Text += '(';
     if (Call.Op == TCanvasOp::Polygon) {
-        for (std::size_t I = 0; I < Call.Points.size(); ++I)
-            Text += (I ? " " : "") + std::to_string(Call.Points[I].X) + ',' +
-                    std::to_string(Call.Points[I].Y);
+        for (std::size_t I = 0; I < Call.Points.size(); ++I) {
+            if (I != 0)
+                Text += ' ';
+            Text += std::to_string(Call.Points[I].X);
+            Text += ',';
+            Text += std::to_string(Call.Points[I].Y);
+        }
     } else {
         const int Count = Call.Op == TCanvasOp::RoundRect ? 6 : Call.IsDrawing() ? 4 : 1;
-        for (int I = 0; I < Count; ++I)
-            Text += (I ? "," : "") + std::to_string(Call.Args[I]);
+        for (int I = 0; I < Count; ++I) {
+            if (I != 0)
+                Text += ',';
+            Text += std::to_string(Call.Args[I]);
+        }
     }
     Text += ')';
     if (Call.IsDrawing()) {
