@@ -4,7 +4,6 @@
 #include "SolidRows.h"
 #include "raster/DeviceMap.h"
 #include "raster/PaintedRows.h"
-#include "raster/SpanFill.h"
 #include "raster/SpanWriter.h"
 
 #include <QPaintEvent>
@@ -63,23 +62,6 @@ QImage *WholeTarget(QPainter &Painter, const QRect &Device)
     QRect Allowed;
     QImage *Target = DirectImage(Painter, Allowed);
     return Target != nullptr && Allowed.contains(Device) ? Target : nullptr;
-}
-
-// Copies the device pixels Device of Target, where an opaque picture has just been painted, into
-// Picture, of Device's size. Every pixel of it is opaque, so its bits are those of an RGB32 image
-// whichever 32-bit format the target has.
-void TakePicture(const QImage &Target, const QRect &Device, QImage &Picture)
-{
-    if (Picture.size() != Device.size() || Picture.format() != QImage::Format_RGB32)
-        Picture = QImage(Device.size(), QImage::Format_RGB32);
-    // Memory that could not be had leaves no picture; the target shows it already.
-    if (Picture.isNull())
-        return;
-    for (int Y = 0; Y < Device.height(); ++Y) {
-        const auto *From = reinterpret_cast<const QRgb *>(Target.constScanLine(Device.top() + Y));
-        CopyPixels(reinterpret_cast<QRgb *>(Picture.scanLine(Y)), From + Device.left(),
-                   Device.width());
-    }
 }
 
 } // namespace
@@ -237,24 +219,25 @@ void TGraphicControl::paintEvent(QPaintEvent *Event)
         // An opaque picture shown once is painted straight onto the target again, every pixel
         // of it, and taken from there: a paint and a copy, where painting the picture and
         // copying it out would take the memory of two images through the paint.
+        // Every pixel of it is opaque, so its bits are those of an RGB32 image whichever 32-bit
+        // format the target has.
         if (d->FCache.size() != Device.size() || d->FCache.format() != QImage::Format_RGB32)
             d->FCache = QImage(Device.size(), QImage::Format_RGB32);
         TPaintedRows Painted(Device, TPaintedRows::WholeRows);
+        // Memory that could not be had leaves no picture; the target shows it already.
+        if (!d->FCache.isNull())
+            Painted.CopyInto(d->FCache.bits(), d->FCache.bytesPerLine(), Whole->constBits(),
+                             Whole->bytesPerLine());
         {
             TQtCanvas Target(Painter, Event->rect());
-            // Rows that the paint reports final as it goes (a block of polygons put down) are
-            // copied then, while they are at hand; the rest after the paint.
-            if (!d->FCache.isNull() && Target.RecordPainted(Painted))
-                Painted.CopyInto(d->FCache.bits(), d->FCache.bytesPerLine(), Whole->constBits(),
-                                 Whole->bytesPerLine());
-            else
+            // Rows that the paint reports final as it goes (a block of polygons, a row of bands)
+            // are copied then, while they are at hand; the rest after the paint, every row when
+            // the canvas cannot report them.
+            if (!Target.RecordPainted(Painted))
                 Painted.Lose();
             PaintTo(Target);
         }
-        if (Painted.Lost())
-            Orvel::Internal::TakePicture(*Whole, Device, d->FCache);
-        else
-            Painted.TakeRest();
+        Painted.TakeRest();
         d->PictureKept(Map->Scale(), false);
         return;
     }
