@@ -66,7 +66,7 @@ public:
         FImageStride = ImageStride;
         FStream = static_cast<std::size_t>(std::max(FArea.height(), 0)) *
                       static_cast<std::size_t>(PictureStride) >
-                  StreamedPictureBytes;
+                  CachedImageBytes;
     }
 
     // From now on a row of a record of runs that is written as a copy of another (AddCopy) is

@@ -4,6 +4,7 @@
 #include "RowComposer.h"
 
 #include "PaintedRows.h"
+#include "SpanFill.h"
 
 #include <algorithm>
 #include <functional>
@@ -137,9 +138,9 @@ void TRasterBatch::TRowComposer::Run(const TRows &Rows, const QRect &Clip, const
     // Vector stores write a target that stays in the last-level cache faster than the C
     // library's copy, which uses string instructions for long runs; those do not read the lines
     // they overwrite, and win where a larger target goes out to memory.
-    constexpr std::int64_t CachedTarget = std::int64_t{16} << 20;
     const std::int64_t Bytes = std::int64_t{Clip.width()} * Clip.height() * 4;
-    FCopyLongRun = Bytes <= CachedTarget ? FKernels->CopyLongRun : CopyLongRunPlain;
+    FCopyLongRun =
+        Bytes <= std::int64_t{CachedImageBytes} ? FKernels->CopyLongRun : CopyLongRunPlain;
     FRows = Rows;
     FClip = Clip;
     FFigures = Figures;

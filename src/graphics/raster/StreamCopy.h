@@ -13,11 +13,6 @@
 
 namespace Orvel::Internal {
 
-// A picture of more bytes than this, taken from an image of its size, cannot stay in the
-// last-level cache (32 MB on large processors of today) along with the image: its lines would be
-// read from memory only to be overwritten, and stores that bypass the caches save that read.
-inline constexpr std::size_t StreamedPictureBytes = std::size_t{16} << 20;
-
 // Copies Count pixels from Source to Dest as CopyPixels does, with stores that bypass the caches
 // where the processor has them; StreamFence makes them visible like any other store.
 inline void StreamPixels(QRgb *Dest, const QRgb *Source, std::ptrdiff_t Count) noexcept
