@@ -12,11 +12,14 @@
 #include <QLabel>
 #include <QMetaEnum>
 #include <QUiLoader>
+#include <QUndoStack>
 #include <QWidget>
 #include <QtDesigner/private/qdesigner_utils_p.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -129,19 +132,63 @@ QString Section(const QString &Ui, const char *Name)
     return Text.simplified().replace("> <", "><");
 }
 
-// The form as QUiLoader builds it with the project's plug-ins, painted.
-QImage Painted(const QString &Ui)
+// The form as QUiLoader builds it with the project's plug-ins.
+std::unique_ptr<QWidget> Loaded(const QString &Ui)
 {
     QByteArray Bytes = Ui.toUtf8();
     QBuffer Buffer(&Bytes);
     QUiLoader Loader;
     Loader.clearPluginPaths();
     Loader.addPluginPath(QStringLiteral(TARVIK_PLUGIN_ROOT "/designer"));
-    const std::unique_ptr<QWidget> Form(Loader.load(&Buffer));
+    return std::unique_ptr<QWidget>(Loader.load(&Buffer));
+}
+
+// The form as QUiLoader builds it with the project's plug-ins, painted.
+QImage Painted(const QString &Ui)
+{
+    const std::unique_ptr<QWidget> Form = Loaded(Ui);
     if (Form == nullptr)
         return {};
     Form->show();
     return Form->grab().toImage();
+}
+
+// Where every named widget on a form is, by name.
+std::map<std::string, std::string> Places(const QWidget &Form)
+{
+    std::map<std::string, std::string> Result;
+    for (const QWidget *Widget : Form.findChildren<QWidget *>()) {
+        const QRect Place = Widget->geometry();
+        if (!Widget->objectName().isEmpty())
+            Result[Widget->objectName().toStdString()] = QStringLiteral("%1, %2, %3 x %4")
+                                                             .arg(Place.x())
+                                                             .arg(Place.y())
+                                                             .arg(Place.width())
+                                                             .arg(Place.height())
+                                                             .toStdString();
+    }
+    return Result;
+}
+
+// Where a saved form puts each of its widgets, as the .ui text gives it.
+std::map<std::string, std::string> SavedPlaces(const QString &Ui)
+{
+    std::map<std::string, std::string> Result;
+    for (const auto &[Widget, Properties] : Widgets(Ui))
+        if (Properties.count("geometry") == 1)
+            Result[Widget.toStdString()] = Properties.at("geometry");
+    return Result;
+}
+
+// Sizes a form smaller than its aligned strips, in both directions, then to nothing.
+std::vector<QSize> Squeezes(QSize Designed)
+{
+    return {{Designed.width(), 40}, {Designed.width() / 3, 20}, {0, 0}};
+}
+
+std::string SizeText(QSize Size)
+{
+    return std::to_string(Size.width()) + " x " + std::to_string(Size.height());
 }
 
 struct TProjectForm {
@@ -319,6 +366,61 @@ TEST_P(ProjectFormsTest, SavedUnchangedPaintsTheSameWindow)
         EXPECT_TRUE(Compiled.convertToFormat(QImage::Format_ARGB32) ==
                     After.convertToFormat(QImage::Format_ARGB32));
     }
+}
+
+// A form squeezed smaller than its aligned strips and given its size back, as its program gets
+// it from QUiLoader or from its compiled form: every widget is where it was and the window
+// looks as it did.
+TEST_P(ProjectFormsTest, SqueezedAndRestoredAtRunTimeKeepsEveryPlace)
+{
+    std::vector<std::unique_ptr<QWidget>> Forms;
+    Forms.push_back(Loaded(ReadForm(GetParam().Path)));
+    if (QString::fromLatin1(GetParam().Path).endsWith("KestrovaMain.ui"))
+        Forms.push_back(std::make_unique<TMainForm>());
+    for (const std::unique_ptr<QWidget> &Form : Forms) {
+        ASSERT_NE(Form, nullptr);
+        Form->show();
+        const QSize Designed = Form->size();
+        const std::map<std::string, std::string> Before = Places(*Form);
+        const QImage Shown = Form->grab().toImage();
+        for (const QSize Size : Squeezes(Designed)) {
+            // As the program sets the size of a window the user cannot resize.
+            Form->setProperty("ClientWidth", Size.width());
+            Form->setProperty("ClientHeight", Size.height());
+            ASSERT_EQ(Form->size(), Size) << Form->metaObject()->className();
+        }
+        Form->setProperty("ClientWidth", Designed.width());
+        Form->setProperty("ClientHeight", Designed.height());
+        EXPECT_EQ(Places(*Form), Before) << Form->metaObject()->className();
+        EXPECT_TRUE(Form->grab().toImage() == Shown) << Form->metaObject()->className();
+    }
+}
+
+// The user drags the corner of the form in Designer until it is smaller than its aligned
+// strips, and back: Save writes every widget where it was, and nothing was done to undo.
+TEST_P(ProjectFormsTest, SqueezedAndRestoredInDesignerSavesEveryPlace)
+{
+    const QString Original = ReadForm(GetParam().Path);
+    const QString Unchanged = OpenAndSave(Original);
+    QDesignerFormWindowInterface *Form = Host->NewForm();
+    Form->setFileName(QStringLiteral(ORVEL_SOURCE_DIR "/") + GetParam().Path);
+    Form->setContents(Original);
+    QWidget *Main = Form->mainContainer();
+    ASSERT_NE(Main, nullptr);
+    const QSize Designed = Main->size();
+    const int Steps = Form->commandHistory()->count();
+    // The handle at the form's corner resizes the form window, whose layout gives the main
+    // container the window's size.
+    std::vector<QSize> Sizes = Squeezes(Designed);
+    Sizes.push_back(Designed);
+    for (const QSize Size : Sizes) {
+        Form->resize(Size);
+        ASSERT_EQ(Main->size(), Size) << SizeText(Size);
+    }
+    EXPECT_EQ(Form->commandHistory()->count(), Steps);
+    const QString Saved = Form->contents();
+    Host->Close(Form);
+    EXPECT_EQ(SavedPlaces(Saved), SavedPlaces(Unchanged));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ProjectFormsTest,

@@ -24,7 +24,10 @@ std::vector<QWidget *> AlignedChildren(QWidget *Parent, TAlign Kind)
 }
 
 // Nearer the edge the control is aligned to comes first; a stable sort keeps creation order
-// among equals.
+// among equals. Strips of one kind are stacked from their own edge of the client area by the
+// sizes of those before them, whatever room the other kinds took: a parent too small for its
+// strips pushes them past strips of other kinds or out of the parent, but never past each
+// other, so the next realignment finds them in the order they were given.
 bool NearerEdge(TAlign Kind, const QWidget *A, const QWidget *B)
 {
     const QRect Ra = A->geometry();
@@ -54,11 +57,15 @@ void PlaceControl(QWidget *Control, const QRect &Box)
         Control->setGeometry(Box.left(), Box.top(), W, H);
 }
 
-// Places one control at the given edge of Free and takes its room from Free.
+// Places one control at the given edge of Free and takes its room from Free. A strip keeps its
+// own height (or width) however little room is left: in a parent too small for it, it lies
+// partly or wholly outside, where Qt clips it, and its size is still the designed one when the
+// parent grows again. Free may end up inverted then; the client control takes what is left of
+// it and never less than nothing.
 void PlaceAtEdge(TAlign Kind, QWidget *Control, QRect &Free)
 {
-    const int Height = std::min(Control->height(), std::max(Free.height(), 0));
-    const int Width = std::min(Control->width(), std::max(Free.width(), 0));
+    const int Height = Control->height();
+    const int Width = Control->width();
     switch (Kind) {
     case alTop:
         PlaceControl(Control, QRect(Free.left(), Free.top(), Free.width(), Height));
@@ -82,6 +89,26 @@ void PlaceAtEdge(TAlign Kind, QWidget *Control, QRect &Free)
     case alNone:
         break;
     }
+}
+
+// Where an anchored control goes when its parent has grown by Grown (or shrunk, when negative)
+// since it was given the place Given. The size may come out negative; placing it makes it 0.
+QRect AnchoredPlace(TAnchors Kinds, const QRect &Given, const QSize &Grown)
+{
+    QRect Box = Given;
+    if (Kinds & akRight) {
+        if (Kinds & akLeft)
+            Box.setWidth(Given.width() + Grown.width());
+        else
+            Box.translate(Grown.width(), 0);
+    }
+    if (Kinds & akBottom) {
+        if (Kinds & akTop)
+            Box.setHeight(Given.height() + Grown.height());
+        else
+            Box.translate(0, Grown.height());
+    }
+    return Box;
 }
 
 } // namespace
@@ -110,28 +137,29 @@ void SetAnchors(QWidget *Control, TAnchors Value)
     Control->setProperty(AnchorsProperty, Value);
 }
 
-void AnchorControls(QWidget *Parent, const QSize &From, const QSize &To)
+void TAnchorRecord::Anchor(QWidget *Parent, const QSize &From, const QSize &To)
 {
-    const int Dx = To.width() - From.width();
-    const int Dy = To.height() - From.height();
+    std::vector<TPlace> Kept;
     for (QWidget *Control : AlignedChildren(Parent, alNone)) {
         const TAnchors Kinds = Anchors(Control);
-        QRect Box = Control->geometry();
-        if (Kinds & akRight) {
-            if (Kinds & akLeft)
-                Box.setWidth(Box.width() + Dx);
-            else
-                Box.translate(Dx, 0);
-        }
-        if (Kinds & akBottom) {
-            if (Kinds & akTop)
-                Box.setHeight(Box.height() + Dy);
-            else
-                Box.translate(0, Dy);
-        }
+        if (!(Kinds & (akRight | akBottom)))
+            continue; // its place is the same for every size of the parent
+        const auto Found = std::find_if(FPlaces.begin(), FPlaces.end(), [Control](const TPlace &P) {
+            return P.Control == Control;
+        });
+        TPlace Place = Found != FPlaces.end() ? *Found : TPlace{};
+        if (Found == FPlaces.end() || Place.Anchors != Kinds || Place.PlacedFor != From ||
+            Place.Placed != Control->geometry())
+            Place = {Control, Kinds, Control->geometry(), From, {}, {}};
+        const QRect Box = AnchoredPlace(Kinds, Place.Given, To - Place.GivenFor);
         if (Box != Control->geometry())
             PlaceControl(Control, Box);
+        // What the control made of it, which a label sizing itself to its caption may change.
+        Place.Placed = Control->geometry();
+        Place.PlacedFor = To;
+        Kept.push_back(Place);
     }
+    FPlaces = std::move(Kept);
 }
 
 void AlignControls(QWidget *Parent, const QRect &Client)

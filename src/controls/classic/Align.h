@@ -4,10 +4,11 @@
 #include "OrvelClassicExport.h"
 
 #include <QObject>
-
-class QRect;
-class QSize;
-class QWidget;
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <vector>
 
 // Alignment of a child control inside its parent's client area. The control base and the classic
 // controls publish it as the properties Align and Anchors; any other widget can carry it as the
@@ -60,13 +61,36 @@ ORVEL_CLASSIC_EXPORT void SetAlign(QWidget *Control, TAlign Value);
 [[nodiscard]] ORVEL_CLASSIC_EXPORT TAnchors Anchors(const QWidget *Control);
 ORVEL_CLASSIC_EXPORT void SetAnchors(QWidget *Control, TAnchors Value);
 
-// Moves and stretches the unaligned children of Parent as its client area changes from From
-// to To: a control anchored right (or bottom) keeps its distance to that edge, moving when it
-// is not also anchored left (top) and stretching when it is.
-ORVEL_CLASSIC_EXPORT void AnchorControls(QWidget *Parent, const QSize &From, const QSize &To);
+// The anchoring of a parent's unaligned children as its client area changes size. It keeps,
+// for each child anchored right or bottom, the place the child was given and the client size
+// that place was given for, and works every new place out from that record: a control that
+// stretches with its parent and had to shrink to nothing in a small one has its own size again
+// when the parent is back to its size. A record is made afresh whenever the child was moved,
+// resized or anchored otherwise since it was last anchored, or the parent changed size in
+// between without anchoring its children.
+class ORVEL_CLASSIC_EXPORT TAnchorRecord {
+public:
+    // Moves and stretches the unaligned children of Parent as its client area changes from
+    // From to To: a control anchored right (or bottom) keeps its distance to that edge, moving
+    // when it is not also anchored left (top) and stretching when it is, down to a size of 0.
+    void Anchor(QWidget *Parent, const QSize &From, const QSize &To);
+
+private:
+    struct TPlace {
+        QPointer<QWidget> Control;
+        TAnchors Anchors = DefaultAnchors;
+        QRect Given; // the place it was given, for a client area of the size GivenFor
+        QSize GivenFor;
+        QRect Placed; // the place anchoring gave it last, for a client area of the size PlacedFor
+        QSize PlacedFor;
+    };
+    std::vector<TPlace> FPlaces;
+};
 
 // Places the aligned children of Parent inside Client: first all alTop controls, then alBottom,
 // alLeft, alRight and alClient, each kind in the order of its position in that direction
 // (nearest the edge first) and, for equal positions, in creation order. Hidden children and
-// windows are left alone. A child that no longer fits gets a size of 0.
+// windows are left alone. A strip keeps its own height (alTop, alBottom) or width (alLeft,
+// alRight) when Client is too small for it and lies partly or wholly outside it; the alClient
+// control takes what is left, a size of 0 when nothing is.
 ORVEL_CLASSIC_EXPORT void AlignControls(QWidget *Parent, const QRect &Client);

@@ -104,7 +104,7 @@ void TForm::Realign()
     // Designer shows the form it edits, is sized by whoever placed it, while it is being built
     // too: anchored children would drift with every such resize.
     if (isWindow() && FAlignedSize.isValid() && FAlignedSize != size())
-        AnchorControls(this, FAlignedSize, size());
+        FAnchoring.Anchor(this, FAlignedSize, size());
     FAlignedSize = size();
     AlignControls(this, rect());
 }

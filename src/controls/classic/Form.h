@@ -123,6 +123,7 @@ private:
     bool FCentring = false;
     QMargins FCenteredFrame;
     QSize FAlignedSize; // the client size the children were last arranged for
+    TAnchorRecord FAnchoring;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::TBorderIcons)

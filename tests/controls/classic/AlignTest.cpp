@@ -8,8 +8,10 @@
 
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,7 +63,7 @@ TEST_F(AlignTest, ControlsOfOneKindStackByPositionThenCreationOrder)
     EXPECT_EQ(Upper->geometry(), QRect(0, 66, 100, 4));
 }
 
-TEST_F(AlignTest, OverfullEdgesLeaveEmptyControlsNotNegativeOnes)
+TEST_F(AlignTest, OverfullEdgesKeepTheirStripsAndLeaveTheClientEmpty)
 {
     QWidget *Tall = Add(alTop, {0, 0, 1, 70});
     QWidget *Squeezed = Add(alBottom, {0, 0, 1, 30});
@@ -70,8 +72,8 @@ TEST_F(AlignTest, OverfullEdgesLeaveEmptyControlsNotNegativeOnes)
     Hidden->hide();
     Arrange();
     EXPECT_EQ(Tall->geometry(), QRect(0, 0, 100, 70));
-    EXPECT_EQ(Squeezed->geometry(), QRect(0, 70, 100, 10));
-    EXPECT_EQ(Client->size(), QSize(100, 0));
+    EXPECT_EQ(Squeezed->geometry(), QRect(0, 50, 100, 30)); // over the top strip, which it hides
+    EXPECT_EQ(Client->geometry(), QRect(0, 70, 100, 0));
     EXPECT_EQ(Hidden->geometry(), QRect(3, 3, 3, 3));
 }
 
@@ -91,10 +93,173 @@ TEST_F(AlignTest, AnchoredControlsKeepTheirDistanceToTheirEdges)
     SetAnchors(Corner, akRight | akBottom);
     QWidget *Stretched = Add(alNone, {10, 40, 80, 5});
     SetAnchors(Stretched, akLeft | akTop | akRight);
-    AnchorControls(&Parent, {100, 80}, {130, 90});
+    TAnchorRecord Anchoring;
+    Anchoring.Anchor(&Parent, {100, 80}, {130, 90});
     EXPECT_EQ(Plain->geometry(), QRect(10, 10, 5, 5));
     EXPECT_EQ(Corner->geometry(), QRect(110, 70, 10, 10));
     EXPECT_EQ(Stretched->geometry(), QRect(10, 40, 110, 5));
+}
+
+// A parent squeezed to a size, or through several, and given its size back: the aligned strips
+// keep their own height or width, stacked in their order along their edge, and the client
+// control takes what is left; back at the first size, every child is where it was.
+struct TSqueeze {
+    const char *Name; // the test's name: ctest finds each case by it
+    std::vector<QSize> Sizes;
+};
+
+void PrintTo(const TSqueeze &Squeeze, std::ostream *Os)
+{
+    *Os << Squeeze.Name;
+}
+
+class AlignSqueezeTest : public ::testing::TestWithParam<TSqueeze> {
+protected:
+    static constexpr QSize Designed{100, 80};
+
+    // Two strips on each edge but the right one, created in an order unlike their order along
+    // their edge: only their places say which comes first.
+    AlignSqueezeTest()
+    {
+        Inner[alTop] = Add(alTop, 5);
+        Inner[alBottom] = Add(alBottom, 4);
+        Inner[alLeft] = Add(alLeft, 6);
+        Client = Add(alClient, 1);
+        Outer[alRight] = Add(alRight, 10);
+        Outer[alLeft] = Add(alLeft, 20);
+        Outer[alBottom] = Add(alBottom, 15);
+        Outer[alTop] = Add(alTop, 12);
+        // The designed places: outer strips at the edges, inner ones next to them.
+        Outer[alTop]->move(0, 0);
+        Inner[alTop]->move(0, 12);
+        Outer[alBottom]->move(0, 65);
+        Inner[alBottom]->move(0, 61);
+        Outer[alLeft]->move(0, 17);
+        Inner[alLeft]->move(20, 17);
+        Arrange(Designed);
+    }
+
+    QWidget *Add(TAlign Kind, int Thickness)
+    {
+        auto *Control = new QWidget(&Parent);
+        Control->resize(Thickness, Thickness);
+        SetAlign(Control, Kind);
+        return Control;
+    }
+    void Arrange(QSize Size)
+    {
+        Parent.resize(Size);
+        AlignControls(&Parent, QRect(QPoint(0, 0), Size));
+    }
+    [[nodiscard]] std::vector<QRect> Places() const
+    {
+        std::vector<QRect> Result;
+        for (const QObject *Child : Parent.children())
+            Result.push_back(static_cast<const QWidget *>(Child)->geometry());
+        return Result;
+    }
+
+    QWidget Parent;
+    std::map<TAlign, QWidget *> Outer;
+    std::map<TAlign, QWidget *> Inner;
+    QWidget *Client = nullptr;
+};
+
+TEST_P(AlignSqueezeTest, StripsKeepTheirSizeAndOrderAndComeBackWhereTheyWere)
+{
+    const std::vector<QRect> Before = Places();
+    for (const QSize Size : GetParam().Sizes) {
+        Arrange(Size);
+        const std::string At =
+            "at " + std::to_string(Size.width()) + " x " + std::to_string(Size.height());
+        const int Tops = 12 + 5;
+        const int Bottoms = 15 + 4;
+        const int Lefts = 20 + 6;
+        const int Rights = 10;
+        EXPECT_EQ(Outer[alTop]->geometry(), QRect(0, 0, Size.width(), 12)) << At;
+        EXPECT_EQ(Inner[alTop]->geometry(), QRect(0, 12, Size.width(), 5)) << At;
+        EXPECT_EQ(Outer[alBottom]->geometry(), QRect(0, Size.height() - 15, Size.width(), 15))
+            << At;
+        EXPECT_EQ(Inner[alBottom]->geometry(), QRect(0, Size.height() - Bottoms, Size.width(), 4))
+            << At;
+        const int Between = std::max(Size.height() - Tops - Bottoms, 0);
+        EXPECT_EQ(Outer[alLeft]->geometry(), QRect(0, Tops, 20, Between)) << At;
+        EXPECT_EQ(Inner[alLeft]->geometry(), QRect(20, Tops, 6, Between)) << At;
+        EXPECT_EQ(Outer[alRight]->geometry(), QRect(Size.width() - Rights, Tops, 10, Between))
+            << At;
+        EXPECT_EQ(Client->geometry(),
+                  QRect(Lefts, Tops, std::max(Size.width() - Lefts - Rights, 0), Between))
+            << At;
+    }
+    Arrange(Designed);
+    EXPECT_EQ(Places(), Before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, AlignSqueezeTest,
+    ::testing::Values(TSqueeze{"Unchanged", {{100, 80}}}, TSqueeze{"Grown", {{300, 200}}},
+                      TSqueeze{"ToTheStrips", {{36, 36}}},
+                      TSqueeze{"BelowTheTopAndBottomStrips", {{100, 30}}},
+                      TSqueeze{"BelowTheTopStripsAlone", {{100, 10}}},
+                      TSqueeze{"BelowTheLeftAndRightStrips", {{20, 80}}},
+                      TSqueeze{"ToNothing", {{0, 0}}},
+                      TSqueeze{"StepByStepToNothing", {{90, 50}, {60, 30}, {30, 10}, {0, 0}}},
+                      TSqueeze{"ThroughNothingToLarger", {{0, 0}, {5, 3}, {200, 120}}}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+// A control that stretches with its parent shrinks to nothing in a parent too small for it, and
+// has its own size again when the parent has its size back; one that moves with an edge keeps
+// its size wherever the edge takes it.
+TEST_F(AlignTest, AnchoredControlsGetTheirPlacesBackAfterASqueeze)
+{
+    QWidget *Wide = Add(alNone, {10, 10, 80, 5});
+    SetAnchors(Wide, akLeft | akTop | akRight);
+    QWidget *Tall = Add(alNone, {40, 5, 5, 70});
+    SetAnchors(Tall, akLeft | akTop | akBottom);
+    QWidget *Corner = Add(alNone, {80, 60, 10, 10});
+    SetAnchors(Corner, akRight | akBottom);
+    QWidget *Whole = Add(alNone, {5, 5, 90, 70});
+    SetAnchors(Whole, akLeft | akTop | akRight | akBottom);
+    const std::vector<QRect> Before = {Wide->geometry(), Tall->geometry(), Corner->geometry(),
+                                       Whole->geometry()};
+    TAnchorRecord Anchoring;
+    Anchoring.Anchor(&Parent, {100, 80}, {50, 40});
+    EXPECT_EQ(Wide->geometry(), QRect(10, 10, 30, 5));
+    EXPECT_EQ(Tall->geometry(), QRect(40, 5, 5, 30));
+    EXPECT_EQ(Whole->geometry(), QRect(5, 5, 40, 30));
+    Anchoring.Anchor(&Parent, {50, 40}, {0, 0});
+    EXPECT_EQ(Wide->geometry(), QRect(10, 10, 0, 5));
+    EXPECT_EQ(Tall->geometry(), QRect(40, 5, 5, 0));
+    EXPECT_EQ(Corner->geometry(), QRect(-20, -20, 10, 10));
+    EXPECT_EQ(Whole->geometry(), QRect(5, 5, 0, 0));
+    Anchoring.Anchor(&Parent, {0, 0}, {100, 80});
+    EXPECT_EQ(std::vector<QRect>(
+                  {Wide->geometry(), Tall->geometry(), Corner->geometry(), Whole->geometry()}),
+              Before);
+}
+
+// A place given to an anchored control by anyone else, or a resize of the parent that anchored
+// nothing, is what the next anchoring starts from.
+TEST_F(AlignTest, APlaceGivenInASqueezedParentIsTheNewRecord)
+{
+    QWidget *Moved = Add(alNone, {10, 10, 80, 5});
+    SetAnchors(Moved, akLeft | akTop | akRight);
+    QWidget *Left = Add(alNone, {10, 20, 80, 5});
+    SetAnchors(Left, akLeft | akTop | akRight);
+    QWidget *Reanchored = Add(alNone, {10, 30, 80, 5});
+    SetAnchors(Reanchored, akLeft | akTop | akRight);
+    TAnchorRecord Anchoring;
+    Anchoring.Anchor(&Parent, {100, 80}, {20, 80});
+    Moved->setGeometry(5, 10, 30, 5);
+    SetAnchors(Reanchored, akRight | akTop);
+    Anchoring.Anchor(&Parent, {20, 80}, {100, 80});
+    EXPECT_EQ(Moved->geometry(), QRect(5, 10, 110, 5));
+    EXPECT_EQ(Left->geometry(), QRect(10, 20, 80, 5));
+    EXPECT_EQ(Reanchored->geometry(), QRect(90, 30, 0, 5));
+
+    // The parent went from 100 to 60 without its children following, then back.
+    Anchoring.Anchor(&Parent, {60, 80}, {100, 80});
+    EXPECT_EQ(Left->geometry(), QRect(10, 20, 120, 5));
 }
 
 class TPlainGraphic : public TGraphicControl {

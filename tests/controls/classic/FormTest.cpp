@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -148,4 +149,32 @@ TEST(FormTest, ClassicSansSerifNameMapsToThePlatformFont)
     Form.SetFontHeight(-11);
     EXPECT_EQ(QFontInfo(Form.font()).family(), ClassicSansSerif());
     EXPECT_EQ(QFontInfo(Form.font()).pixelSize(), 11);
+}
+
+// The user makes a sizeable window smaller than what is on it and gives it its size back: a
+// control stretching with the window had to shrink to nothing on the way, and every child is
+// where it was.
+TEST(FormTest, WindowMadeTinyAndGivenItsSizeBackKeepsEveryChildsPlace)
+{
+    TForm Form;
+    Form.resize(200, 120);
+    auto *Strip = new QWidget(&Form);
+    Strip->setGeometry(0, 0, 200, 30);
+    SetAlign(Strip, alTop);
+    auto *Client = new QWidget(&Form);
+    SetAlign(Client, alClient);
+    auto *Stretched = new QWidget(&Form);
+    Stretched->setGeometry(10, 40, 180, 70);
+    SetAnchors(Stretched, akLeft | akTop | akRight | akBottom);
+    Form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    const std::vector<QRect> Before = {Strip->geometry(), Client->geometry(),
+                                       Stretched->geometry()};
+    for (const QSize Size : {QSize(150, 90), QSize(20, 10), QSize(200, 120)}) {
+        Form.resize(Size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Form.size(), Size);
+    }
+    EXPECT_EQ(std::vector<QRect>({Strip->geometry(), Client->geometry(), Stretched->geometry()}),
+              Before);
 }
