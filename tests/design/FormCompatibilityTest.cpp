@@ -94,7 +94,8 @@ class FormCompatibilityTest : public DesignerHostSuite,
 protected:
     void TearDown() override { Host->SaveFor(TDesignerHost::OldestQt); }
 
-    // The form opened in Designer as a file is, and what Save writes; the values read, if asked.
+    // Opens the form in Designer as it opens the form's file and gives what Save writes; with
+    // Read, also the values the opened form's widgets hold.
     QString OpenAndSave(const QString &Ui, TEnumValues *Read = nullptr,
                         const QStringList &Names = {})
     {
