@@ -12,6 +12,7 @@
 #include <QDesignerFormWindowCursorInterface>
 #include <QDesignerPropertyEditorInterface>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QTest>
@@ -35,7 +36,11 @@ public:
         ASSERT_NE(Widget, nullptr);
     }
 
-    void TearDown() override { Host->Close(Form); }
+    void TearDown() override
+    {
+        Host->Close(Form);
+        Host->SaveFor(TDesignerHost::OldestQt);
+    }
 
     void Write(const char *Name, const QVariant &Value)
     {
@@ -112,20 +117,28 @@ TEST_F(DesignerColorTest, SystemColourIsSavedByNameAndSurvivesReload)
     EXPECT_TRUE(Saved.contains(QStringLiteral("Orvel::clBtnFace"))) << Saved.toStdString();
     EXPECT_TRUE(Saved.contains(QStringLiteral("Orvel::clInfoBk"))) << Saved.toStdString();
     EXPECT_FALSE(Saved.contains(QStringLiteral("name=\"Color1\""))) << Saved.toStdString();
+    // Saved by Designer 6.8 for itself, the names carry their enumeration
+    // (Orvel::TSystemColorName::clBtnFace, which Qt 6.4 cannot read) and read back alike.
+    Host->SaveFor(QLibraryInfo::version());
+    const QString SavedForThisQt = Form->contents();
+    Host->SaveFor(TDesignerHost::OldestQt);
+    for (const QString &Text : {Saved, SavedForThisQt}) {
+        QDesignerFormWindowInterface *Again = Host->NewForm();
+        Again->setContents(Text);
+        const auto *Loaded =
+            Again->mainContainer()->findChild<QWidget *>(QStringLiteral("Gradient1"));
+        ASSERT_NE(Loaded, nullptr) << Text.toStdString();
+        EXPECT_EQ(ColorOf(Loaded, "Color1"), clBtnFace);
+        EXPECT_EQ(ColorOf(Loaded, "Color2"), clInfoBk);
+        Host->Close(Again);
 
-    QDesignerFormWindowInterface *Again = Host->NewForm();
-    const QWidget *Loaded = Reopened(Again);
-    ASSERT_NE(Loaded, nullptr);
-    EXPECT_EQ(ColorOf(Loaded, "Color1"), clBtnFace);
-    EXPECT_EQ(ColorOf(Loaded, "Color2"), clInfoBk);
-    Host->Close(Again);
-
-    const auto Run = LoadWithUiLoader(Saved);
-    ASSERT_NE(Run, nullptr);
-    const auto *AtRunTime = Run->findChild<QWidget *>(QStringLiteral("Gradient1"));
-    ASSERT_NE(AtRunTime, nullptr);
-    EXPECT_EQ(ColorOf(AtRunTime, "Color1"), clBtnFace);
-    EXPECT_EQ(ColorOf(AtRunTime, "Color2"), clInfoBk);
+        const auto Run = LoadWithUiLoader(Text);
+        ASSERT_NE(Run, nullptr);
+        const auto *AtRunTime = Run->findChild<QWidget *>(QStringLiteral("Gradient1"));
+        ASSERT_NE(AtRunTime, nullptr);
+        EXPECT_EQ(ColorOf(AtRunTime, "Color1"), clBtnFace);
+        EXPECT_EQ(ColorOf(AtRunTime, "Color2"), clInfoBk);
+    }
 
     QUndoStack *History = Form->commandHistory();
     const int Commands = History->count();

@@ -57,6 +57,7 @@ TDesignerHost::TDesignerHost()
     FCore->setWidgetBox(QDesignerComponents::createWidgetBox(FCore, FWidgetBoxParent));
     FCore->setPropertyEditor(QDesignerComponents::createPropertyEditor(FCore, FWidgetBoxParent));
     new QDesignerIntegration(FCore, FCore);
+    SaveFor(OldestQt);
     QDesignerComponents::initializePlugins(FCore);
     // The form editor's own tools (signals and slots, buddies, tab order) are plug-ins that the
     // Designer program starts itself; without the signal and slot editor a form keeps no
@@ -76,6 +77,12 @@ TDesignerHost::~TDesignerHost()
     delete FWidgetBoxParent;
     delete FCore;
     QCoreApplication::removeLibraryPath(PluginRoot());
+}
+
+void TDesignerHost::SaveFor(const QVersionNumber &Qt)
+{
+    // Designer 6.8 reads it from this dynamic property of the integration when it saves.
+    FCore->integration()->setProperty("qtVersion", QVariant::fromValue(Qt));
 }
 
 QList<QDesignerCustomWidgetInterface *> TDesignerHost::PackageWidgets() const

@@ -11,6 +11,7 @@
 #include <QDesignerWidgetFactoryInterface>
 #include <QExtensionManager>
 #include <QUndoStack>
+#include <QVersionNumber>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 #include <gtest/gtest.h>
@@ -37,6 +38,17 @@ public:
     TDesignerHost &operator=(const TDesignerHost &) = delete;
 
     [[nodiscard]] QDesignerFormEditorInterface *Core() const { return FCore; }
+
+    // The oldest Qt the project supports (Debian 12's). Its Designer and QUiLoader cannot read
+    // enumerations in the scoped spelling Designer 6.7 and later save by default
+    // (Qt::AlignmentFlag::AlignCenter, which QUiLoader 6.4 reads as -1), so the host saves forms
+    // for it, as scripts/run-designer.sh starts Designer.
+    static inline const QVersionNumber OldestQt{6, 4};
+
+    // The Qt that Save writes forms for: for one that cannot read the scoped spelling, Designer 6.8
+    // writes enumerations as Qt 6.4 does (Qt::AlignCenter), as its -qt-version option and Qt
+    // Creator make it do. Designers with one spelling only ignore it.
+    void SaveFor(const QVersionNumber &Qt);
 
     // The custom widgets of our package as Designer registered them.
     [[nodiscard]] QList<QDesignerCustomWidgetInterface *> PackageWidgets() const;
