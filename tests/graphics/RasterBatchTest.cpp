@@ -276,12 +276,13 @@ TEST(ExactWideTest, AgreesWithTheCompilersInt128)
         const std::int64_t A = Pick(), B = Pick() >> 2, C = Pick() >> 2, D = Pick() >> 2;
         const std::int64_t Divisor = std::max<std::int64_t>(1, (Pick() >> 1) & INT64_MAX);
         const TInt128 Wide = TInt128{A} * B - TInt128{C} * D;
-        TExactWide Exact = TExactWide::Product(A, B) - TExactWide::Product(C, D);
+        const TExactWide Exact = TExactWide::Product(A, B) - TExactWide::Product(C, D);
         ASSERT_EQ(Exact.Sign(), (Wide > 0) - (Wide < 0));
         const TInt128 Quotient = Wide / Divisor + (Wide % Divisor > 0 ? 1 : 0);
-        if (Quotient >= INT64_MIN && Quotient <= INT64_MAX)
+        if (Quotient >= INT64_MIN && Quotient <= INT64_MAX) {
             ASSERT_EQ(Exact.CeilDiv(Divisor), static_cast<std::int64_t>(Quotient))
                 << A << " * " << B << " - " << C << " * " << D << " over " << Divisor;
+        }
     }
 }
 #endif
