@@ -167,11 +167,11 @@ void TQtCanvas::Polygon(std::span<const TPoint> Points)
 
 namespace {
 
-// Twice the signed area of O, A, B: positive when they turn anticlockwise (y up).
-TWide Turn(TPoint O, TPoint A, TPoint B)
+// The sign of twice the signed area of O, A, B: positive when they turn anticlockwise (y up).
+int Turn(TPoint O, TPoint A, TPoint B)
 {
-    return TWide{std::int64_t{A.X} - O.X} * (std::int64_t{B.Y} - O.Y) -
-           TWide{std::int64_t{A.Y} - O.Y} * (std::int64_t{B.X} - O.X);
+    return CompareProducts(std::int64_t{A.X} - O.X, std::int64_t{B.Y} - O.Y,
+                           std::int64_t{A.Y} - O.Y, std::int64_t{B.X} - O.X);
 }
 
 // The convex hull of the points in order round it, in Hull; the number of its corners.

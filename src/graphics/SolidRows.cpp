@@ -43,11 +43,12 @@ bool AllOpaque(const QRgb *Pixels, qsizetype Count) noexcept
 // rightwards (Rightwards), or from the pixel before Edge leftwards.
 template <bool Rightwards> qsizetype ZerosFrom(const QRgb *Edge, qsizetype Count) noexcept
 {
-    // The pixel K steps from the edge, and the first of the eight pixels K to K + 7.
+    // The pixel K steps from the edge.
     const auto At = [Edge](qsizetype K) { return Rightwards ? Edge + K : Edge - K - 1; };
-    const auto Block = [Edge](qsizetype K) { return Rightwards ? Edge + K : Edge - K - 8; };
     qsizetype I = 0;
 #if defined(__SSE2__)
+    // The first of the eight pixels K to K + 7.
+    const auto Block = [Edge](qsizetype K) { return Rightwards ? Edge + K : Edge - K - 8; };
     const __m128i Zero = _mm_setzero_si128();
     for (; I + 8 <= Count; I += 8) {
         const QRgb *Eight = Block(I);

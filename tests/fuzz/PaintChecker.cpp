@@ -1,5 +1,6 @@
 #include "PaintChecker.h"
 
+#include "ExactWide.h"
 #include "GraphicControl_p.h"
 #include "QtCanvas.h"
 
@@ -69,15 +70,6 @@ struct TColumns {
     std::int64_t Right = 0;
 };
 
-__extension__ typedef __int128 TWide;
-
-// The least whole number at or above N / D, for D > 0.
-std::int64_t CeilDiv(TWide N, TWide D)
-{
-    const TWide Q = N / D;
-    return static_cast<std::int64_t>(N % D > 0 ? Q + 1 : Q);
-}
-
 // The pixels of row Y whose top-left corner lies inside the polygon by the alternate rule:
 // every edge but a flat one covers the rows from its upper end up to, not including, its lower
 // one, and a corner is inside when an odd number of the edges covering its row cross the row at
@@ -93,8 +85,10 @@ std::vector<TColumns> PolygonRow(std::span<const TPoint> Points, std::int32_t Y)
         if (Y < A.Y || Y >= B.Y)
             continue;
         // The corner (X, Y) lies at or right of the edge when X * Dy >= A.X * Dy + (Y - A.Y) * Dx.
-        const TWide Dy = TWide{B.Y} - A.Y, Dx = TWide{B.X} - A.X;
-        Starts.push_back(CeilDiv(TWide{A.X} * Dy + (TWide{Y} - A.Y) * Dx, Dy));
+        const std::int64_t Dy = std::int64_t{B.Y} - A.Y, Dx = std::int64_t{B.X} - A.X;
+        const TExactWide Corner =
+            TExactWide::Product(A.X, Dy) + TExactWide::Product(std::int64_t{Y} - A.Y, Dx);
+        Starts.push_back(Corner.CeilDiv(Dy));
     }
     std::sort(Starts.begin(), Starts.end());
     std::vector<TColumns> Row;

@@ -1,4 +1,5 @@
 #include "raster/RasterBatch.h"
+#include "ExactWide.h"
 #include "Pixels.h"
 #include "QtCanvas.h"
 #include "raster/Raster.h"
@@ -173,6 +174,20 @@ TEST(SpanCoverageTest, RefusesASpanItHasNoRoomFor)
     EXPECT_EQ(Coverage.Intervals().size(), TSpanCoverage::Capacity - 2u);
 }
 
+namespace {
+
+// The first column at or right of where the edge A-B crosses row Y, from the exact fraction.
+std::int64_t ExactCrossing(TPoint A, TPoint B, std::int32_t Y)
+{
+    if (A.Y > B.Y)
+        std::swap(A, B);
+    const std::int64_t Dy = std::int64_t{B.Y} - A.Y, Dx = std::int64_t{B.X} - A.X;
+    return (TExactWide::Product(A.X, Dy) + TExactWide::Product(std::int64_t{Y} - A.Y, Dx))
+        .CeilDiv(Dy);
+}
+
+} // namespace
+
 // The stepped crossings are the exact ceilings of the edge's columns, however long the edge.
 TEST(EdgeStepperTest, CrossingsAreExactCeilings)
 {
@@ -190,14 +205,87 @@ TEST(EdgeStepperTest, CrossingsAreExactCeilings)
         const TPoint Upper = A.Y <= B.Y ? A : B, Lower = A.Y <= B.Y ? B : A;
         for (std::int32_t Y = std::max(Upper.Y, First); Y < Lower.Y; ++Y) {
             ASSERT_TRUE(Edge.Covers(Y));
-            const TWide Dy = Lower.Y - Upper.Y;
-            const TWide Num = TWide{Upper.X} * Dy + TWide{Y - Upper.Y} * (TWide{Lower.X} - Upper.X);
-            const TWide Ceiling = Num / Dy + (Num % Dy != 0 && Num > 0 ? 1 : 0);
-            ASSERT_EQ(Edge.Next(), static_cast<std::int64_t>(Ceiling))
+            ASSERT_EQ(Edge.Next(), ExactCrossing(A, B, Y))
                 << "edge " << A.X << ',' << A.Y << " - " << B.X << ',' << B.Y << ", row " << Y;
         }
     }
 }
+
+// Edges across the whole coordinate range, started far below their top, where the plain
+// numerator of a crossing takes 66 bits: the first rows stepped are still exact.
+TEST(EdgeStepperTest, CrossingsOfEdgesAcrossTheRangeAreExact)
+{
+    constexpr std::int32_t Min = INT32_MIN, Max = INT32_MAX;
+    const TPoint Ends[] = {{Min, Min}, {Max, Max},     {Max, Min},       {Min, Max},
+                           {0, Min},   {Max, Max - 1}, {Min + 1, Min},   {-1, Max},
+                           {Max, 0},   {Min, 1},       {12345, -987654}, {-7, 3}};
+    std::mt19937_64 Random(11);
+    for (const TPoint A : Ends)
+        for (const TPoint B : Ends) {
+            const std::int64_t Top = std::min(A.Y, B.Y), Bottom = std::max(A.Y, B.Y);
+            if (Top == Bottom)
+                continue;
+            // The top itself, the row below, the last rows, and rows in between.
+            std::vector<std::int64_t> Firsts = {Top, Top + 1, Bottom - 2, Bottom - 1};
+            for (int K = 0; K < 4; ++K)
+                Firsts.push_back(
+                    std::uniform_int_distribution<std::int64_t>(Top, Bottom - 1)(Random));
+            for (const std::int64_t First : Firsts) {
+                if (First < Top)
+                    continue;
+                TEdgeStepper Edge(A, B, static_cast<std::int32_t>(First));
+                for (std::int64_t Y = First; Y < std::min(First + 3, Bottom); ++Y)
+                    ASSERT_EQ(Edge.Next(), ExactCrossing(A, B, static_cast<std::int32_t>(Y)))
+                        << "edge " << A.X << ',' << A.Y << " - " << B.X << ',' << B.Y << ", row "
+                        << Y;
+            }
+        }
+}
+
+// The sign of a * b - c * d for factors up to the size of coordinate differences, against the
+// exact products.
+TEST(CompareProductsTest, SignOfTheDifferenceIsExact)
+{
+    constexpr std::int64_t Big = (std::int64_t{1} << 32) - 1;
+    const std::int64_t Factors[] = {0,     1,          -1,          2,          -2,    3,
+                                    Big,   -Big,       Big - 1,     -(Big - 1), 65536, -65536,
+                                    65537, 4294901760, -4294901760, 123456789};
+    for (const std::int64_t A : Factors)
+        for (const std::int64_t B : Factors)
+            for (const std::int64_t C : Factors)
+                for (const std::int64_t D : Factors) {
+                    const int Expected =
+                        (TExactWide::Product(A, B) - TExactWide::Product(C, D)).Sign();
+                    ASSERT_EQ(CompareProducts(A, B, C, D), Expected)
+                        << A << " * " << B << " - " << C << " * " << D;
+                }
+}
+
+#if defined(__SIZEOF_INT128__)
+// The tests' own wide arithmetic against the compiler's, where it has 128-bit integers.
+TEST(ExactWideTest, AgreesWithTheCompilersInt128)
+{
+    __extension__ typedef __int128 TInt128;
+    std::mt19937_64 Random(3);
+    const std::int64_t Edges[] = {INT64_MIN + 1, INT64_MAX, 0, 1, -1, INT32_MIN, INT32_MAX};
+    for (int Trial = 0; Trial < 20000; ++Trial) {
+        const auto Pick = [&] {
+            return Trial % 4 == 0 ? Edges[Random() % std::size(Edges)]
+                                  : static_cast<std::int64_t>(Random()) >> (Random() % 40);
+        };
+        const std::int64_t A = Pick(), B = Pick() >> 2, C = Pick() >> 2, D = Pick() >> 2;
+        const std::int64_t Divisor = std::max<std::int64_t>(1, (Pick() >> 1) & INT64_MAX);
+        const TInt128 Wide = TInt128{A} * B - TInt128{C} * D;
+        const TExactWide Exact = TExactWide::Product(A, B) - TExactWide::Product(C, D);
+        ASSERT_EQ(Exact.Sign(), (Wide > 0) - (Wide < 0));
+        const TInt128 Quotient = Wide / Divisor + (Wide % Divisor > 0 ? 1 : 0);
+        if (Quotient >= INT64_MIN && Quotient <= INT64_MAX) {
+            ASSERT_EQ(Exact.CeilDiv(Divisor), static_cast<std::int64_t>(Quotient))
+                << A << " * " << B << " - " << C << " * " << D << " over " << Divisor;
+        }
+    }
+}
+#endif
 
 // --- Held figures --------------------------------------------------------------------------
 

@@ -71,9 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         TVariantCase{"AngleMinusHalf", "Angle", -0.5, true, 30},
         TVariantCase{"PortionFactorAbove", "PortionFactor", 300.0, true, 255},
         TVariantCase{"Border1Negative", "Border1", -1e9, true, 0},
-        // Numbers no int can hold arrive as 0.
+        // Whole numbers no int can hold wrap round, NaN arrives as 0.
         TVariantCase{"ShapeNaN", "Shape", NaN, true, gsRectangle},
-        TVariantCase{"AngleHuge", "Angle", 1e300, true, 0},
         TVariantCase{"AngleLongLong", "Angle", qint64{1} << 40, true, 0},
         TVariantCase{"Border1Bool", "Border1", true, true, 1},
         // Any text but "", "0" and "false" is true.
@@ -87,6 +86,21 @@ INSTANTIATE_TEST_SUITE_P(
         TVariantCase{"AngleEmpty", "Angle", QVariant(), true, 0},
         TVariantCase{"PaletteLockEmpty", "PaletteLock", QVariant(), true, 0}),
     [](const auto &Info) { return std::string(Info.param.Title); });
+
+// Qt converts a number to an int property's type before the writer sees it, and what it makes of
+// one beyond the 64-bit range depends on the processor (0 on x86-64, -1 on ARM for 1e300): the
+// control still holds a value in its range, whichever number arrives.
+TEST(PropertyVariantTest, NumbersBeyondEveryIntegerLeaveTheControlInRange)
+{
+    const double Infinity = std::numeric_limits<double>::infinity();
+    for (const char *Property : {"Angle", "Border1", "Border2", "PortionFactor", "RoundFactor"})
+        for (const double Number : {1e300, -1e300, Infinity, -Infinity, 1e19, -1e19}) {
+            TGradient Grad;
+            Prepare(Grad);
+            Grad.setProperty(Property, Number);
+            EXPECT_EQ(TPaintChecker::CheckState(Grad), "") << Property << " = " << Number;
+        }
+}
 
 // uic turns every property of a custom widget into a setProperty call, so a form file with
 // values out of range, or of the wrong type, reaches the same writers.

@@ -7,9 +7,40 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
+
+// The whole number a dynamic property holds, by the same rule on every processor: numbers are
+// rounded half away from zero; NaN, infinities, numbers outside int's range and text that is no
+// whole number are none. Qt's own conversion of a double leaves what a number beyond the 64-bit
+// range becomes to the processor, and wraps whole numbers outside int's range.
+std::optional<int> WholeNumber(const QVariant &Value)
+{
+    constexpr auto Lowest = std::numeric_limits<int>::min();
+    constexpr auto Highest = std::numeric_limits<int>::max();
+    const int Type = Value.metaType().id();
+    if (Type == QMetaType::Double || Type == QMetaType::Float) {
+        const double Rounded = std::round(Value.toDouble());
+        if (!(Rounded >= Lowest && Rounded <= Highest))
+            return std::nullopt;
+        return static_cast<int>(Rounded);
+    }
+    bool Ok = false;
+    if (Type == QMetaType::ULongLong || Type == QMetaType::ULong) {
+        const qulonglong Whole = Value.toULongLong(&Ok);
+        if (!Ok || Whole > static_cast<qulonglong>(Highest))
+            return std::nullopt;
+        return static_cast<int>(Whole);
+    }
+    const qlonglong Whole = Value.toLongLong(&Ok);
+    if (!Ok || Whole < Lowest || Whole > Highest)
+        return std::nullopt;
+    return static_cast<int>(Whole);
+}
 
 std::vector<QWidget *> AlignedChildren(QWidget *Parent, TAlign Kind)
 {
@@ -115,9 +146,8 @@ QRect AnchoredPlace(TAnchors Kinds, const QRect &Given, const QSize &Grown)
 
 TAlign Align(const QWidget *Control)
 {
-    bool Ok = false;
-    const int Value = Control->property(AlignProperty).toInt(&Ok);
-    return Ok ? Controls::ToAlign(Value) : alNone;
+    const std::optional<int> Value = WholeNumber(Control->property(AlignProperty));
+    return Value ? Controls::ToAlign(*Value) : alNone;
 }
 
 void SetAlign(QWidget *Control, TAlign Value)
@@ -127,9 +157,8 @@ void SetAlign(QWidget *Control, TAlign Value)
 
 TAnchors Anchors(const QWidget *Control)
 {
-    bool Ok = false;
-    const int Value = Control->property(AnchorsProperty).toInt(&Ok);
-    return Ok ? Controls::ToAnchorSet(Value).toInt() : DefaultAnchors;
+    const std::optional<int> Value = WholeNumber(Control->property(AnchorsProperty));
+    return Value ? Controls::ToAnchorSet(*Value).toInt() : DefaultAnchors;
 }
 
 void SetAnchors(QWidget *Control, TAnchors Value)

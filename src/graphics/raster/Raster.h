@@ -15,8 +15,24 @@
 
 namespace Orvel::Internal {
 
-// Products of two coordinate differences, which take 33 bits each, and sums of them.
-__extension__ typedef __int128 TWide;
+// The sign of A * B - C * D, exactly, for factors of magnitude below 2^32 such as differences of
+// two coordinates: each product's magnitude then fits in 64 unsigned bits, while the signed
+// difference of two would need 67.
+[[nodiscard]] constexpr int CompareProducts(std::int64_t A, std::int64_t B, std::int64_t C,
+                                            std::int64_t D) noexcept
+{
+    const auto Sign = [](std::int64_t V) { return (V > 0) - (V < 0); };
+    const auto Magnitude = [](std::int64_t V) {
+        return V < 0 ? 0 - static_cast<std::uint64_t>(V) : static_cast<std::uint64_t>(V);
+    };
+    // Products of unlike signs, or both zero, are ordered by their signs alone.
+    const int Left = Sign(A) * Sign(B), Right = Sign(C) * Sign(D);
+    if (Left != Right || Left == 0)
+        return (Left > Right) - (Left < Right);
+    const std::uint64_t L = Magnitude(A) * Magnitude(B), R = Magnitude(C) * Magnitude(D);
+    const int Magnitudes = (L > R) - (L < R);
+    return Left > 0 ? Magnitudes : -Magnitudes;
+}
 
 // The value held to Low to High, as a coordinate.
 [[nodiscard]] inline std::int32_t Clamp32(std::int64_t Value, std::int32_t Low = INT32_MIN,
@@ -231,14 +247,19 @@ public:
         // Each row moves the crossing by Dx / Dy, as StepQ - StepE / Dy with 0 <= StepE < Dy.
         FStepQ = CeilDiv(Dx, FDy);
         FStepE = FStepQ * FDy - Dx;
-        // The differences take 33 bits each, so the first product needs more than 64; the
-        // division is done in 64 bits when the numerator fits, which is much the quicker.
-        const TWide Num = TWide{A.X} * FDy + (TWide{FTop} - A.Y) * Dx;
-        if (Num >= INT64_MIN && Num <= INT64_MAX)
-            FC = CeilDiv(static_cast<std::int64_t>(Num), FDy);
-        else
-            FC = static_cast<std::int64_t>(Num / FDy + (Num % FDy != 0 && Num > 0 ? 1 : 0));
-        FE = static_cast<std::int64_t>(TWide{FC} * FDy - Num);
+        // The crossing Rows rows below A is A.X + Rows * StepQ - Rows * StepE / Dy. Rows and
+        // StepE are both below Dy < 2^32, so their product fits in 64 unsigned bits, and
+        // Rows * StepQ, within Rows + |Dx| of zero, in 64 signed bits: 64-bit arithmetic is
+        // exact here, where the crossing's plain numerator A.X * Dy + Rows * Dx needs 66 bits.
+        FC = A.X;
+        FE = 0;
+        if (const std::int64_t Rows = std::int64_t{FTop} - A.Y; Rows > 0) {
+            const std::uint64_t Owed =
+                static_cast<std::uint64_t>(Rows) * static_cast<std::uint64_t>(FStepE);
+            const auto Dy = static_cast<std::uint64_t>(FDy);
+            FC += Rows * FStepQ - static_cast<std::int64_t>(Owed / Dy);
+            FE = static_cast<std::int64_t>(Owed % Dy);
+        }
     }
 
     [[nodiscard]] bool Covers(std::int32_t Y) const noexcept { return FTop <= Y && Y < FBottom; }

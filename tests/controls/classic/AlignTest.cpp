@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -304,6 +305,54 @@ TEST_P(AlignCarrierTest, TakesTheValuesFormsGiveAndDropsUnknownOnes)
     EXPECT_EQ(Align(Control), alNone);
     EXPECT_EQ(Anchors(Control), akTop);
 }
+
+// Values a form or code may give a plain widget's dynamic properties, read by one rule on every
+// processor: a number rounds half away from zero, and one that is no whole number in int's range
+// counts as no value at all.
+struct TCarriedValue {
+    const char *Name;
+    QVariant Value;
+    TAlign Align;
+    TAnchors Anchors;
+};
+
+void PrintTo(const TCarriedValue &Case, std::ostream *Os)
+{
+    *Os << Case.Name;
+}
+
+class CarriedValueTest : public ::testing::TestWithParam<TCarriedValue> {};
+
+TEST_P(CarriedValueTest, ReadsTheSameOnEveryProcessor)
+{
+    QWidget Parent;
+    auto *Control = new QWidget(&Parent);
+    Control->setProperty(AlignProperty, GetParam().Value);
+    Control->setProperty(AnchorsProperty, GetParam().Value);
+    EXPECT_EQ(Align(Control), GetParam().Align);
+    EXPECT_EQ(Anchors(Control), GetParam().Anchors);
+}
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CarriedValueTest,
+    ::testing::Values(
+        TCarriedValue{"Whole", double{alClient}, alClient, alClient &Controls::AllAnchors},
+        TCarriedValue{"Rounded", int{alClient} - 0.4, alClient, alClient &Controls::AllAnchors},
+        TCarriedValue{"HalfAwayFromZero", 5.5, alNone, (akRight | akTop) & Controls::AllAnchors},
+        TCarriedValue{"BeyondTheEnumeration", 179.6, alNone, 180 & Controls::AllAnchors},
+        TCarriedValue{"JustAboveInt", 2147483648.0, alNone, DefaultAnchors},
+        TCarriedValue{"Huge", 1e300, alNone, DefaultAnchors},
+        TCarriedValue{"HugeNegative", -1e300, alNone, DefaultAnchors},
+        TCarriedValue{"NaN", std::numeric_limits<double>::quiet_NaN(), alNone, DefaultAnchors},
+        TCarriedValue{"Infinite", Infinity, alNone, DefaultAnchors},
+        TCarriedValue{"NegativeInfinite", -Infinity, alNone, DefaultAnchors},
+        TCarriedValue{"WideInteger", QVariant(qint64{1} << 40 | akRight), alNone, DefaultAnchors},
+        TCarriedValue{"Text", QString(" 12 "), alNone, 12 & Controls::AllAnchors},
+        TCarriedValue{"TextAboveInt", QString("2147483648"), alNone, DefaultAnchors},
+        TCarriedValue{"TextNoWholeNumber", QString("4.5"), alNone, DefaultAnchors}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST_P(AlignPublisherTest, PublishedAsEnumerationsOfTheControlsScope)
 {
