@@ -219,7 +219,7 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override; ///< 16 x 16
     /// @}
 
-signals:
+Q_SIGNALS:
     /// \name Change signals
     /// Each is emitted once for every change of its property's stored value, never for a write
     /// that leaves the value as it was.
