@@ -6,6 +6,7 @@
 #include "GradientTypes.h"
 #include "GraphicControl.h"
 #include "OrvelExport.h"
+#include "OrvelVersion.h"
 
 #include <memory>
 
@@ -132,10 +133,15 @@ public:
 
     /// Sets Shape; a value above gsEllipse is ignored.
     void SetShape(TGrdShapeType Value);
-    /// Sets Color1, a plain or a system colour.
+    /// Sets Color1, a plain or a system colour. An integer is a TColor, 0x00BBGGRR:
+    /// SetColor1(0xFF0000) is blue.
     void SetColor1(TColor Value);
-    /// Sets Color2, a plain or a system colour.
+    /// Sets Color2, a plain or a system colour; an integer is a TColor, as for SetColor1.
     void SetColor2(TColor Value);
+    /// Sets Color1 to Qt's colour of that name: SetColor1(Qt::red) is red, not the TColor 7.
+    void SetColor1(Qt::GlobalColor Value) { SetColor1(TColor::FromQColor(Value)); }
+    /// Sets Color2 to Qt's colour of that name, as SetColor1 does.
+    void SetColor2(Qt::GlobalColor Value) { SetColor2(TColor::FromQColor(Value)); }
     /// Sets Border1; a negative value becomes 0.
     void SetBorder1(int Value);
     /// Sets Border2; a negative value becomes 0.
@@ -172,10 +178,19 @@ public:
     void setColor1(TColor Value) { SetColor1(Value); }      ///< SetColor1
     /// SetColor1 with the QColor's red, green and blue; its alpha is dropped.
     void setColor1(const QColor &Value) { SetColor1(TColor::FromQColor(Value)); }
+    /// SetColor1 with Qt's colour of that name: setColor1(Qt::red) is red.
+    void setColor1(Qt::GlobalColor Value) { SetColor1(Value); }
+    /// SetColor1 with the TColor of the integer, 0x00BBGGRR: setColor1(0xFF0000) is blue. A
+    /// QRgb is an integer too; give Qt's order as a QColor (setColor1(QColor::fromRgb(Rgb))).
+    void setColor1(int Value) { SetColor1(TColor(Value)); }
     void setColor1System(TSystemColorName Value) { SetColor1System(Value); } ///< SetColor1System
     void setColor2(TColor Value) { SetColor2(Value); }                       ///< SetColor2
     /// SetColor2 with the QColor's red, green and blue; its alpha is dropped.
     void setColor2(const QColor &Value) { SetColor2(TColor::FromQColor(Value)); }
+    /// SetColor2 with Qt's colour of that name, as setColor1 takes it.
+    void setColor2(Qt::GlobalColor Value) { SetColor2(Value); }
+    /// SetColor2 with the TColor of the integer, as setColor1 takes it.
+    void setColor2(int Value) { SetColor2(TColor(Value)); }
     void setColor2System(TSystemColorName Value) { SetColor2System(Value); } ///< SetColor2System
     void setBorder1(int Value) { SetBorder1(Value); }                        ///< SetBorder1
     void setBorder2(int Value) { SetBorder2(Value); }                        ///< SetBorder2
@@ -204,7 +219,7 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override; ///< 16 x 16
     /// @}
 
-signals:
+Q_SIGNALS:
     /// \name Change signals
     /// Each is emitted once for every change of its property's stored value, never for a write
     /// that leaves the value as it was.

@@ -72,8 +72,38 @@ enum class TSystemColorName : int {
 Q_ENUM_NS(TSystemColorName)
 // Qt Designer saves a name as "Orvel::clBtnFace" and uic copies that text into the code it
 // generates (setColor2System(Orvel::clBtnFace)), so the names are also visible in the namespace,
-// still of the scoped type.
+// still of the scoped type: the enumerators themselves from C++20, constants of the enumeration's
+// type before it.
+#if __cplusplus >= 202002L
 using enum TSystemColorName;
+#else
+inline constexpr TSystemColorName clNone = TSystemColorName::clNone;
+inline constexpr TSystemColorName clScrollBar = TSystemColorName::clScrollBar;
+inline constexpr TSystemColorName clBackground = TSystemColorName::clBackground;
+inline constexpr TSystemColorName clActiveCaption = TSystemColorName::clActiveCaption;
+inline constexpr TSystemColorName clInactiveCaption = TSystemColorName::clInactiveCaption;
+inline constexpr TSystemColorName clMenu = TSystemColorName::clMenu;
+inline constexpr TSystemColorName clWindow = TSystemColorName::clWindow;
+inline constexpr TSystemColorName clWindowFrame = TSystemColorName::clWindowFrame;
+inline constexpr TSystemColorName clMenuText = TSystemColorName::clMenuText;
+inline constexpr TSystemColorName clWindowText = TSystemColorName::clWindowText;
+inline constexpr TSystemColorName clCaptionText = TSystemColorName::clCaptionText;
+inline constexpr TSystemColorName clActiveBorder = TSystemColorName::clActiveBorder;
+inline constexpr TSystemColorName clInactiveBorder = TSystemColorName::clInactiveBorder;
+inline constexpr TSystemColorName clAppWorkSpace = TSystemColorName::clAppWorkSpace;
+inline constexpr TSystemColorName clHighlight = TSystemColorName::clHighlight;
+inline constexpr TSystemColorName clHighlightText = TSystemColorName::clHighlightText;
+inline constexpr TSystemColorName clBtnFace = TSystemColorName::clBtnFace;
+inline constexpr TSystemColorName clBtnShadow = TSystemColorName::clBtnShadow;
+inline constexpr TSystemColorName clGrayText = TSystemColorName::clGrayText;
+inline constexpr TSystemColorName clBtnText = TSystemColorName::clBtnText;
+inline constexpr TSystemColorName clInactiveCaptionText = TSystemColorName::clInactiveCaptionText;
+inline constexpr TSystemColorName clBtnHighlight = TSystemColorName::clBtnHighlight;
+inline constexpr TSystemColorName cl3DDkShadow = TSystemColorName::cl3DDkShadow;
+inline constexpr TSystemColorName cl3DLight = TSystemColorName::cl3DLight;
+inline constexpr TSystemColorName clInfoText = TSystemColorName::clInfoText;
+inline constexpr TSystemColorName clInfoBk = TSystemColorName::clInfoBk;
+#endif
 static_assert(static_cast<int>(clInfoBk) + 1 == SystemColorCount);
 
 } // namespace Orvel
@@ -129,5 +159,17 @@ struct TGradientProps {
     bool FillBackground = false;       ///< TGradient::FillBackground
 
     /// Equal when every setting is.
-    friend bool operator==(const TGradientProps &, const TGradientProps &) = default;
+    friend constexpr bool operator==(const TGradientProps &A, const TGradientProps &B) noexcept
+    {
+        return A.Shape == B.Shape && A.Color1 == B.Color1 && A.Color2 == B.Color2 &&
+               A.Border1 == B.Border1 && A.Border2 == B.Border2 &&
+               A.PortionFactor == B.PortionFactor && A.RoundFactor == B.RoundFactor &&
+               A.Style == B.Style && A.Angle == B.Angle && A.PaletteLock == B.PaletteLock &&
+               A.FillBackground == B.FillBackground;
+    }
+    /// Not equal when a setting differs.
+    friend constexpr bool operator!=(const TGradientProps &A, const TGradientProps &B) noexcept
+    {
+        return !(A == B);
+    }
 };

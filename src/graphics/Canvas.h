@@ -8,9 +8,13 @@
 #include "OrvelExport.h"
 #include "Palette.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <span>
 #include <type_traits>
+#include <utility>
+#if __cplusplus >= 202002L
+#include <span>
+#endif
 
 class QImage;
 struct TCanvasPrivate;
@@ -20,8 +24,63 @@ struct TPoint {
     std::int32_t X = 0; ///< across, to the right
     std::int32_t Y = 0; ///< down
     /// Equal when both coordinates are.
-    friend constexpr bool operator==(const TPoint &, const TPoint &) = default;
+    friend constexpr bool operator==(const TPoint &A, const TPoint &B) noexcept
+    {
+        return A.X == B.X && A.Y == B.Y;
+    }
+    /// Not equal when a coordinate differs.
+    friend constexpr bool operator!=(const TPoint &A, const TPoint &B) noexcept
+    {
+        return !(A == B);
+    }
 };
+
+#if __cplusplus >= 202002L
+/// The points of a figure, as TCanvas::Polygon takes them: any contiguous run of TPoint (a
+/// std::vector, a std::array, a C array). Code built as C++17 gets a view of its own in place
+/// of std::span, laid out and passed as it is, that takes the same arguments.
+using TPointSpan = std::span<const TPoint>;
+#else
+// std::span<const TPoint> for code built as C++17: a pointer and a count, trivially copied, so
+// that it is passed as the library, built as C++20, receives the span.
+class TPointSpan {
+public:
+    constexpr TPointSpan() noexcept = default;
+    constexpr TPointSpan(const TPoint *Points, std::size_t Count) noexcept
+        : FData(Points), FSize(Count)
+    {
+    }
+    template <std::size_t N>
+    constexpr TPointSpan(const TPoint (&Points)[N]) noexcept : FData(Points), FSize(N)
+    {
+    }
+    // A container that holds its points in one run: std::vector, std::array, QList.
+    template <typename TContainer,
+              typename = std::enable_if_t<std::is_convertible_v<
+                  decltype(std::declval<const TContainer &>().data()), const TPoint *>>,
+              typename = decltype(std::declval<const TContainer &>().size())>
+    constexpr TPointSpan(const TContainer &Points) noexcept
+        : FData(Points.data()), FSize(static_cast<std::size_t>(Points.size()))
+    {
+    }
+
+    [[nodiscard]] constexpr const TPoint *data() const noexcept { return FData; }
+    [[nodiscard]] constexpr std::size_t size() const noexcept { return FSize; }
+    [[nodiscard]] constexpr bool empty() const noexcept { return FSize == 0; }
+    [[nodiscard]] constexpr const TPoint *begin() const noexcept { return FData; }
+    [[nodiscard]] constexpr const TPoint *end() const noexcept { return FData + FSize; }
+    [[nodiscard]] constexpr const TPoint &operator[](std::size_t Index) const noexcept
+    {
+        return FData[Index];
+    }
+
+private:
+    const TPoint *FData = nullptr;
+    std::size_t FSize = 0;
+};
+#endif
+static_assert(std::is_trivially_copyable_v<TPointSpan> &&
+              sizeof(TPointSpan) == sizeof(const TPoint *) + sizeof(std::size_t));
 
 /// A box in a canvas's integer coordinates. Right and bottom are exclusive.
 struct TRect {
@@ -32,7 +91,12 @@ struct TRect {
     /// Whether the box holds no pixel: no width or no height, or a negative one.
     [[nodiscard]] constexpr bool IsEmpty() const noexcept { return Left >= Right || Top >= Bottom; }
     /// Equal when all four edges are.
-    friend constexpr bool operator==(const TRect &, const TRect &) = default;
+    friend constexpr bool operator==(const TRect &A, const TRect &B) noexcept
+    {
+        return A.Left == B.Left && A.Top == B.Top && A.Right == B.Right && A.Bottom == B.Bottom;
+    }
+    /// Not equal when an edge differs.
+    friend constexpr bool operator!=(const TRect &A, const TRect &B) noexcept { return !(A == B); }
 };
 
 /// How the pen outlines figures.
@@ -60,7 +124,15 @@ struct TPenState {
     TPenStyle Style = psSolid; ///< solid, none, or inside the figure's box
     TPenMode Mode = pmCopy;    ///< how the colour meets the pixels
     /// Equal when every field is.
-    friend bool operator==(const TPenState &, const TPenState &) = default;
+    friend constexpr bool operator==(const TPenState &A, const TPenState &B) noexcept
+    {
+        return A.Color == B.Color && A.Width == B.Width && A.Style == B.Style && A.Mode == B.Mode;
+    }
+    /// Not equal when a field differs.
+    friend constexpr bool operator!=(const TPenState &A, const TPenState &B) noexcept
+    {
+        return !(A == B);
+    }
 };
 
 /// The brush of a canvas: what fills its figures.
@@ -69,7 +141,15 @@ struct TBrushState {
     TBrushStyle Style = bsSolid;    ///< filled or not
     const QImage *Bitmap = nullptr; ///< a pattern that replaces the colour when set
     /// Equal when every field is (the bitmap by its address).
-    friend bool operator==(const TBrushState &, const TBrushState &) = default;
+    friend constexpr bool operator==(const TBrushState &A, const TBrushState &B) noexcept
+    {
+        return A.Color == B.Color && A.Style == B.Style && A.Bitmap == B.Bitmap;
+    }
+    /// Not equal when a field differs.
+    friend constexpr bool operator!=(const TBrushState &A, const TBrushState &B) noexcept
+    {
+        return !(A == B);
+    }
 };
 
 /// Which piece of drawing state a setter changed.
@@ -129,7 +209,7 @@ public:
                            std::int32_t Bottom, std::int32_t CornerWidth,
                            std::int32_t CornerHeight) = 0;
     /// The polygon through the points, closed automatically, filled by the alternate rule.
-    virtual void Polygon(std::span<const TPoint> Points) = 0;
+    virtual void Polygon(TPointSpan Points) = 0;
 
 protected:
     /// For canvases of the library made at every paint, which keep their private part in
@@ -141,8 +221,7 @@ protected:
 
 private:
     // What every setter does: store the value, then report which piece of state it was.
-    template <typename TValue>
-    void Change(TValue &Field, std::type_identity_t<TValue> Value, TCanvasState Changed)
+    template <typename TValue> void Change(TValue &Field, TValue Value, TCanvasState Changed)
     {
         Field = Value;
         StateChanged(Changed);

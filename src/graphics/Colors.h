@@ -81,7 +81,9 @@ public:
     [[nodiscard]] constexpr std::uint8_t SystemIndex() const noexcept { return Byte(0); }
 
     /// Equal when the raw values are: a system colour is never equal to its current RGB value.
-    friend constexpr bool operator==(TColor, TColor) noexcept = default;
+    friend constexpr bool operator==(TColor A, TColor B) noexcept { return A.FValue == B.FValue; }
+    /// Not equal when the raw values differ.
+    friend constexpr bool operator!=(TColor A, TColor B) noexcept { return !(A == B); }
 
 private:
     [[nodiscard]] constexpr std::uint8_t Byte(int Index) const noexcept

@@ -137,6 +137,9 @@ public:
     [[nodiscard]] TColor Color2() const noexcept { return F.Color2; }
     void SetColor1(TColor Value);
     void SetColor2(TColor Value);
+    // Qt's colour of that name, not the TColor of its number: SetColor1(Qt::red) is red.
+    void SetColor1(Qt::GlobalColor Value) { SetColor1(TColor::FromQColor(Value)); }
+    void SetColor2(Qt::GlobalColor Value) { SetColor2(TColor::FromQColor(Value)); }
 
     // How many times the picture has been painted, for tests and benchmarks that check it is
     // painted once per change and not once per frame.

@@ -5,13 +5,15 @@
 # applications that find the control with find_package and include <orvel/...>: one with a form
 # compiled by uic, and one that loads the same form at run time with QUiLoader and the installed
 # plug-in; then builds the examples against the package, runs them off screen and checks their
-# screenshots.
-#   check-package.sh static|shared WORK SOURCE DESIGNER
+# screenshots. Every build uses the compiler CXX (this build's); the applications that use the
+# package are C++17 (the examples C++20), and one is built without CMake, with pkg-config's flags.
+#   check-package.sh static|shared WORK SOURCE DESIGNER CXX
 set -euo pipefail
 kind=$1
 work=$2
 source=$3
 designer=$4
+cxx=$5
 here=$(cd "$(dirname "$0")" && pwd)
 
 fail() {
@@ -25,7 +27,7 @@ prefix="$work/prefix"
 plugins="$work/qt-plugins"
 shared=OFF
 [ "$kind" = shared ] && shared=ON
-cmake -S "$source" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared \
+cmake -S "$source" -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared \
     -DORVEL_BUILD_TESTS=OFF -DORVEL_BUILD_BENCH=OFF -DORVEL_BUILD_DESIGNER="$designer" \
     -DORVEL_BUILD_QUICK="$designer" -DCMAKE_INSTALL_PREFIX="$prefix" -DORVEL_DESIGNER_PLUGIN_DIR="$plugins/designer" >/dev/null
 targets=(OrvelGradient)
@@ -34,7 +36,10 @@ cmake --build "$build_dir" --target "${targets[@]}" -j"$(nproc)" >/dev/null
 
 rm -rf "$prefix" "$plugins" "$work/consumer"
 cmake --install "$build_dir" --component Development >/dev/null
-[ "$designer" = ON ] && cmake --install "$build_dir" --component Designer >/dev/null
+if [ "$designer" = ON ]; then
+    cmake --install "$build_dir" --component Designer >/dev/null
+    cmake --install "$build_dir" --component Quick >/dev/null
+fi
 
 # Only the folder of the project's own name goes into the application's include path.
 [ "$(ls "$prefix/include")" = orvel ] || fail "include/ holds more than orvel/: $(ls "$prefix/include")"
@@ -53,8 +58,12 @@ private_classes='^((typeinfo|typeinfo name|vtable) for )?(TCanvas|TDeviceContext
 # from every build.
 private_api='Orvel::Internal::(PaintGradient|CreateGradientPalette|SystemNameOf|ColorOfSystemName)\(|^((typeinfo|typeinfo name|vtable) for )?Orvel::Internal::TQtCanvas(::|$)'
 public="^((non-)?virtual thunk to |guard variable for )?$classes::|^(typeinfo|vtable|typeinfo name) for $classes\$|^(Orvel|Controls)::staticMetaObject\$|^$functions\(|^operator<<\(std::ostream&, TColor\)"
-# Qt's templates instantiated for our types are Qt's names (weak, so a static archive lists them).
-theirs='(^|[ *&(<])std::|^((typeinfo|typeinfo name|vtable|guard variable) for )?Q[A-Za-z0-9]*[:<]|^([a-z]+ )?q[A-Za-z]*<|^qt_version_tag|^(__bss_start|_edata|_end)$|^DW.ref.__gxx_personality_v0$'
+# Qt's templates instantiated for our types are Qt's names (weak, so a static archive lists them),
+# a function template's with its return type first (GCC: "QDebug operator<< <...>", clang also
+# "bool QMetaType::registerConverter<...>"). The compiler and the linker add names of their own:
+# the linker's section markers, GCC's reference to the personality routine, clang's helper that
+# calls std::terminate from a noexcept function.
+theirs='(^|[ *&(<])std::|^((typeinfo|typeinfo name|vtable|guard variable) for |([a-z]+ )+)?Q[A-Za-z0-9]*[:<]|^([a-z]+ )?q[A-Za-z]*<|^qt_version_tag|^(__bss_start|_edata|_end)$|^DW.ref.__gxx_personality_v0$|^__clang_call_terminate$'
 
 lib="$prefix/lib"
 [ -d "$lib" ] || lib=$(dirname "$(find "$prefix" -name 'libOrvelGradient*' | head -n 1)")
@@ -101,7 +110,7 @@ if [ "$designer" = ON ]; then
     fi
 fi
 
-cmake -S "$here/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+cmake -S "$here/consumer" -B "$work/consumer" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" \
     -DORVEL_DESIGNER_PLUGINS="$([ "$designer" = ON ] && echo "$plugins")" >/dev/null
 cmake --build "$work/consumer" -j"$(nproc)" >/dev/null
 if [ "$kind" = shared ]; then
@@ -118,6 +127,22 @@ if [ "$designer" = ON ]; then
     QT_QPA_PLATFORM=offscreen "$work/consumer/loader"
 fi
 
+# An application built without CMake: the compiler, pkg-config's flags and nothing else but
+# -fPIC, which Qt built with -reduce-relocations (Debian's) asks of every application. Qt's own
+# .pc files come from the system's search path, ours from the prefix.
+pc_dir="$lib/pkgconfig"
+[ -f "$pc_dir/OrvelGradient.pc" ] || fail "no OrvelGradient.pc in $pc_dir"
+pkg_config() { PKG_CONFIG_PATH="$pc_dir${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}" pkg-config "$@"; }
+version=$(pkg_config --modversion OrvelGradient) || fail "pkg-config does not find OrvelGradient"
+flags=$(pkg_config --cflags --libs OrvelGradient)
+grep -q -- "-I$prefix/include\( \|\$\)" <<<"$flags" || fail "pkg-config's flags lack -I$prefix/include: $flags"
+grep -q -- "-lOrvelGradient" <<<"$flags" || fail "pkg-config's flags lack -lOrvelGradient: $flags"
+# shellcheck disable=SC2086 # the flags are words
+"$cxx" -std=c++17 -fPIC -Wall -Wextra -Werror -DEXPECTED_VERSION="\"$version\"" \
+    "$here/pkg-config-user.cpp" -o "$work/pkg-config-user" $flags -Wl,-rpath,"$lib" ||
+    fail "the program built with pkg-config's flags did not build"
+QT_QPA_PLATFORM=offscreen "$work/pkg-config-user" || fail "the program built with pkg-config's flags failed"
+
 # The QML module, when this build made it: Qt's qml tool loads it from the prefix through its
 # plug-in, as any QML program would.
 qmldir=$(find "$prefix" -path '*/qml/Orvel/qmldir' | head -n 1)
@@ -132,7 +157,8 @@ fi
 # with --screenshot; check-picture then asserts what its picture shows (boxes in percent of the
 # picture: where the layout put each gradient, its colours, the direction of its stripes), so
 # that a blank or half-drawn window fails.
-cmake -S "$source/examples" -B "$work/examples" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake -S "$source/examples" -B "$work/examples" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
+    -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/examples" -j"$(nproc)" >/dev/null
 pictures="$work/pictures"
 rm -rf "$pictures"

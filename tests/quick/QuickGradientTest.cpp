@@ -104,6 +104,18 @@ TEST(QmlSettings, ReadBackInQmlTypes)
               QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight));
 }
 
+// From C++, the item's classic writers take Qt's colours by name as the widget's do, and the
+// colour's number (0x00BBGGRR) as a TColor.
+TEST(QmlSettings, ClassicColourWritersTakeQtColours)
+{
+    TQuickGradient Item;
+    Item.SetColor1(Qt::red);
+    Item.SetColor2(0xff0000);
+    EXPECT_EQ(Item.Color1(), clRed);
+    EXPECT_EQ(Item.Color2(), clBlue);
+    EXPECT_EQ(Item.color1(), QColor(Qt::red));
+}
+
 // A value QML cannot make a setting of is the engine's error, reported, never a crash.
 TEST(QmlSettings, WrongValuesAreReportedErrors)
 {

@@ -1,4 +1,6 @@
 // Builds the form, paints it, and reports what the control holds: exit 0 when it matches the form.
+// Built as C++17, the oldest standard the installed headers support; uic's code names the
+// system colour as Designer saved it, Orvel::clHighlight.
 #include "ui_ConsumerForm.h"
 #include <orvel/Gradient.h>
 
@@ -18,6 +20,6 @@ int main(int argc, char **argv)
                 unsigned(Ui.Gradient1->Color1()), Ui.Gradient1->Angle(), int(Painted));
     const bool AsDesigned = Ui.Gradient1->Shape() == gsCircle &&
                             Ui.Gradient1->Color1() == 0x00FF00 && Ui.Gradient1->Angle() == 0 &&
-                            Painted;
+                            Ui.Gradient1->Color2() == clHighlight && Painted;
     return AsDesigned ? 0 : 1;
 }
