@@ -32,6 +32,19 @@ std::string FormatRatio(double Ratio)
     return Text;
 }
 
+// A run without a time: Google Benchmark 1.7 marks a failed run with error_occurred; from 1.8 on
+// a run that failed or was skipped has skipped set, and error_occurred is gone.
+template <typename TRun>
+auto HasNoTime(const TRun &R, int) -> decltype(R.skipped != decltype(R.skipped){})
+{
+    return R.skipped != decltype(R.skipped){};
+}
+
+template <typename TRun> bool HasNoTime(const TRun &R, long)
+{
+    return R.error_occurred;
+}
+
 } // namespace
 
 bool TRatioTable::ReportContext(const Context &Context)
@@ -43,7 +56,7 @@ void TRatioTable::ReportRuns(const std::vector<Run> &Runs)
 {
     FDisplay.ReportRuns(Runs);
     for (const Run &R : Runs) {
-        if (R.error_occurred)
+        if (HasNoTime(R, 0))
             continue;
         // With repetitions the median comes after the single runs and replaces them.
         if (R.run_type == Run::RT_Aggregate && R.aggregate_name != "median")

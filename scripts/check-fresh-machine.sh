@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Proves that the README's first commands work on a fresh Debian 12 machine, the way a new user
-# meets them: bootstraps a minimal Debian 12 root with mmdebstrap, puts a clean clone of this
-# repository's committed HEAD into it, and runs the commands of the README's first `sh` block
-# there exactly as they are written, as root, without sudo and without a display. The root, its
-# mounts and the clone are removed again on every way out.
-#   scripts/check-fresh-machine.sh        needs root (mmdebstrap, chroot, mount)
-#   ORVEL_FRESH_MIRROR=URL                the Debian mirror (default: Debian's own)
-#   ORVEL_FRESH_TMP=DIR                   where the root is made (default: $TMPDIR or /tmp)
+# Proves that the README's first commands work on a fresh Debian machine, the way a new user
+# meets them: bootstraps a minimal root of the given Debian release with mmdebstrap, puts a clean
+# clone of this repository's committed HEAD into it, and runs the commands of the README's first
+# `sh` block there exactly as they are written, as root, without sudo and without a display.
+# Commands given with --then run after them in the same root, the same way, each failing the
+# check if it fails. The root, its mounts and the clone are removed again on every way out.
+#   scripts/check-fresh-machine.sh             Debian 12 (bookworm); needs root (mmdebstrap, chroot, mount)
+#   scripts/check-fresh-machine.sh trixie      Debian 13; the release is also taken as 12 or 13
+#   scripts/check-fresh-machine.sh 13 --then 'scripts/run-tests.sh --clang'   repeatable
+#   ORVEL_FRESH_MIRROR=URL                     the Debian mirror (default: Debian's own)
+#   ORVEL_FRESH_TMP=DIR                        where the root is made (default: $TMPDIR or /tmp)
 set -eEuo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -16,6 +19,36 @@ fail() {
     exit 1
 }
 trap 'echo "check-fresh-machine: failed (exit $?) at line $LINENO: $BASH_COMMAND" >&2' ERR
+
+usage() {
+    echo "usage: scripts/check-fresh-machine.sh [bookworm|trixie|12|13] [--then COMMAND]..." >&2
+    exit 2
+}
+release="" then=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --then)
+        [ $# -ge 2 ] && [ -n "$2" ] || usage
+        then+=("$2")
+        shift 2
+        ;;
+    --then=*)
+        [ -n "${1#--then=}" ] || usage
+        then+=("${1#--then=}")
+        shift
+        ;;
+    bookworm | 12 | trixie | 13)
+        [ -z "$release" ] || usage
+        release=$1
+        shift
+        ;;
+    *) usage ;;
+    esac
+done
+case "${release:-bookworm}" in
+bookworm | 12) codename=bookworm label="Debian 12" ;;
+trixie | 13) codename=trixie label="Debian 13" ;;
+esac
 
 [ "$(id -u)" -eq 0 ] || fail "must run as root (it bootstraps a root, mounts into it and chroots)"
 head=$(git rev-parse --verify HEAD)
@@ -68,8 +101,8 @@ git -C "$work/orvel" -c advice.detachedHead=false checkout --quiet --detach "$he
 echo "check-fresh-machine: cloned $(git -C "$work/orvel" log -1 --format='%h %s')"
 
 start=$SECONDS
-echo "check-fresh-machine: bootstrapping Debian 12 in $root"
-mmdebstrap --quiet --variant=apt --include=ca-certificates,git bookworm "$root" \
+echo "check-fresh-machine: bootstrapping $label ($codename) in $root"
+mmdebstrap --quiet --variant=apt --include=ca-certificates,git "$codename" "$root" \
     ${ORVEL_FRESH_MIRROR:+"$ORVEL_FRESH_MIRROR"}
 echo "check-fresh-machine: root ready after $((SECONDS - start)) s"
 [ -s "$root/etc/resolv.conf" ] || cp -L /etc/resolv.conf "$root/etc/resolv.conf"
@@ -86,15 +119,23 @@ in_root() {
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         /bin/bash -c "cd /root/orvel && $1"
 }
-for command in "${commands[@]}"; do
+run_in_root() {
+    local command=$1 step=$SECONDS status=0
     echo "check-fresh-machine: running '$command'"
-    step=$SECONDS
-    in_root "$command" || fail "'$command' failed in the fresh root (exit $?)"
+    in_root "$command" || status=$?
+    [ "$status" -eq 0 ] || fail "'$command' failed in the fresh $label root (exit $status)"
     echo "check-fresh-machine: '$command' passed in $((SECONDS - step)) s"
+}
+for command in "${commands[@]}"; do
+    run_in_root "$command"
 done
 
 # Without a display the demonstration program leaves its screenshot in the repository root.
 shot="$root/root/orvel/kestrova.png"
 [ "$(head -c 8 "$shot" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
     fail "no PNG screenshot at /root/orvel/kestrova.png after the demo command"
-echo "check-fresh-machine: passed in $((SECONDS - start)) s"
+
+for command in ${then[@]+"${then[@]}"}; do
+    run_in_root "$command"
+done
+echo "check-fresh-machine: passed on $label in $((SECONDS - start)) s"

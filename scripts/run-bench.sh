@@ -22,7 +22,14 @@ fi
 # The median of three runs of each case, spread over the whole run, so that neither a burst of
 # other work on the machine nor a slow drift decides a figure; flags given to the script come
 # later and win.
-defaults=(--benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
-          --benchmark_report_aggregates_only=true --benchmark_min_time=0.2)
+# Google Benchmark 1.7 (Debian 12) takes the minimum time in plain seconds and refuses a unit;
+# 1.8 and later want the unit and warn at every case without it.
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+min_time=0.2
+if "$build/bench/gradient_bench" --benchmark_list_tests --benchmark_filter='^$' \
+    --benchmark_min_time=0.2s >/dev/null 2>&1; then
+    min_time=0.2s
+fi
+defaults=(--benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
+          --benchmark_report_aggregates_only=true --benchmark_min_time="$min_time")
 "${pin[@]}" "$build/bench/gradient_bench" "${defaults[@]}" "$@"

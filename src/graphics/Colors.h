@@ -92,6 +92,11 @@ private:
     }
 
     std::int32_t FValue = 0;
+
+    // Doxygen 1.9.8 gives the namespace members that follow a class in its header the access of
+    // the class's last section, and leaves them out of the reference as private: the marker
+    // below ends the class on a public section for it.
+    /// \publicsection
 };
 static_assert(sizeof(TColor) == 4);
 

@@ -81,6 +81,11 @@ private:
     friend struct TDeviceContextPrivate;
 
     TDeviceContextPrivate *const d;
+
+    // Doxygen 1.9.8 gives the namespace members that follow a class in its header the access of
+    // the class's last section, and leaves them out of the reference as private: the marker
+    // below ends the class on a public section for it.
+    /// \publicsection
 };
 
 namespace Orvel {

@@ -4,6 +4,7 @@
 #include "Colors.h"
 #include "DesignerHost.h"
 #include "KestrovaMain.h"
+#include "UiEnums.h"
 
 #include <QBuffer>
 #include <QDomDocument>
@@ -54,22 +55,29 @@ QString ReadForm(const char *Path)
 // The properties of the framework's classes that hold a TColor.
 const QStringList ColorProperties{"Color", "Color1", "Color2", "FontColor"};
 
+// The classes of a form's widgets as Designer built them, by the widgets' names.
+using TClasses = std::map<QString, const QMetaObject *>;
+
 // A property as the .ui text gives it: its stdset attribute and its value element, spaces
-// between elements ignored.
-QString PropertyText(const QDomElement &Property)
+// between elements ignored. An enumeration or a set of the widget's class, and Qt's alignments
+// wherever they are, are their value in one spelling, whichever Designer wrote them in, with
+// synonyms (AlignLeading, AlignLeft) as one.
+QString PropertyText(const QDomElement &Property, const QMetaObject *Class)
 {
     QString Text = QStringLiteral("stdset=%1 ").arg(Property.attribute("stdset", "1"));
-    // A set is the same whatever order its members are written in, and Qt's alignments the
-    // same whichever of their synonyms (AlignLeading, AlignLeft) name them.
+    const QDomElement Enum = Property.firstChildElement("enum");
     const QDomElement Set = Property.firstChildElement("set");
+    QMetaEnum Meta =
+        Class != nullptr ? PropertyEnum(*Class, Property.attribute("name")) : QMetaEnum();
+    if (!Meta.isValid() && Set.text().startsWith("Qt::Align"))
+        Meta = QMetaEnum::fromType<Qt::Alignment>();
+    for (const QDomElement &Element : {Enum, Set})
+        if (!Element.isNull() && UiEnumValue(Meta, Element.text()))
+            return Text + QStringLiteral("<%1>%2</%1>")
+                              .arg(Element.tagName(), UiEnumText(Meta, Element.text()));
+    // Any other set is the same whatever order its members are written in.
     if (!Set.isNull()) {
         QStringList Members = Set.text().split('|');
-        if (Members.first().startsWith("Qt::Align")) {
-            const QMetaEnum Alignment = QMetaEnum::fromType<Qt::Alignment>();
-            const QByteArray Keys = Set.text().remove("Qt::").toLatin1();
-            return Text + QStringLiteral("<alignment>%1</alignment>")
-                              .arg(Alignment.keysToValue(Keys.constData()));
-        }
         Members.sort();
         return Text + "<set>" + Members.join('|') + "</set>";
     }
@@ -95,24 +103,26 @@ QString PropertyText(const QDomElement &Property)
 // Every widget of a form in document order, as "Class Name" with its properties.
 using TWidgetList = std::vector<std::pair<QString, std::map<QString, std::string>>>;
 
-void CollectWidgets(const QDomElement &Widget, TWidgetList &Into)
+void CollectWidgets(const QDomElement &Widget, const TClasses &Classes, TWidgetList &Into)
 {
+    const auto Class = Classes.find(Widget.attribute("name"));
     std::map<QString, std::string> Properties;
     for (QDomElement P = Widget.firstChildElement("property"); !P.isNull();
          P = P.nextSiblingElement("property"))
-        Properties[P.attribute("name")] = PropertyText(P).toStdString();
+        Properties[P.attribute("name")] =
+            PropertyText(P, Class != Classes.end() ? Class->second : nullptr).toStdString();
     Into.emplace_back(Widget.attribute("class") + ' ' + Widget.attribute("name"), Properties);
     for (QDomElement Child = Widget.firstChildElement("widget"); !Child.isNull();
          Child = Child.nextSiblingElement("widget"))
-        CollectWidgets(Child, Into);
+        CollectWidgets(Child, Classes, Into);
 }
 
-TWidgetList Widgets(const QString &Ui)
+TWidgetList Widgets(const QString &Ui, const TClasses &Classes)
 {
     QDomDocument Document;
     EXPECT_TRUE(Document.setContent(Ui));
     TWidgetList Result;
-    CollectWidgets(Document.documentElement().firstChildElement("widget"), Result);
+    CollectWidgets(Document.documentElement().firstChildElement("widget"), Classes, Result);
     return Result;
 }
 
@@ -199,8 +209,10 @@ struct TProjectForm {
 class ProjectFormsTest : public DesignerHostSuite,
                          public ::testing::WithParamInterface<TProjectForm> {
 protected:
-    // Opens the form as Designer opens a file, and gives the text Save would write.
-    QString OpenAndSave(const QString &Ui, QStringList *Messages = nullptr)
+    // Opens the form as Designer opens a file, and gives the text Save would write; with
+    // Classes, also the classes of the form's widgets.
+    QString OpenAndSave(const QString &Ui, QStringList *Messages = nullptr,
+                        TClasses *Classes = nullptr)
     {
         QDesignerFormWindowInterface *Form = Host->NewForm();
         Form->setFileName(QStringLiteral(ORVEL_SOURCE_DIR "/") + GetParam().Path);
@@ -211,6 +223,12 @@ protected:
                 *Messages = Capture.Messages();
         }
         const QString Saved = Form->contents();
+        if (Classes != nullptr && Form->mainContainer() != nullptr) {
+            QWidget *Main = Form->mainContainer();
+            (*Classes)[Main->objectName()] = Main->metaObject();
+            for (const QWidget *Widget : Main->findChildren<QWidget *>())
+                Classes->emplace(Widget->objectName(), Widget->metaObject());
+        }
         Host->Close(Form);
         return Saved;
     }
@@ -314,9 +332,10 @@ TEST_P(ProjectFormsTest, EnumerationsReadAsTheirEnumerations)
 TEST_P(ProjectFormsTest, SavedUnchangedKeepsEveryWidgetAndProperty)
 {
     const QString Original = ReadForm(GetParam().Path);
-    const QString Saved = OpenAndSave(Original);
-    const TWidgetList Before = Widgets(Original);
-    const TWidgetList After = Widgets(Saved);
+    TClasses Classes;
+    const QString Saved = OpenAndSave(Original, nullptr, &Classes);
+    const TWidgetList Before = Widgets(Original, Classes);
+    const TWidgetList After = Widgets(Saved, Classes);
     EXPECT_EQ(static_cast<int>(Before.size()), GetParam().WidgetCount);
     ASSERT_EQ(After.size(), Before.size());
     for (std::size_t I = 0; I < Before.size(); ++I) {

@@ -3,6 +3,7 @@
 
 #include "DesignerHost.h"
 #include "ModalDriver.h"
+#include "UiEnums.h"
 
 #include <QAction>
 #include <QColor>
@@ -22,11 +23,16 @@
 namespace {
 
 // The control's own properties as the saved form holds them: name -> element text, a colour as
-// #rrggbb.
+// #rrggbb, an enumeration as Scope::Key whichever spelling Designer saved it in.
 using TSaved = std::map<std::string, std::string>;
 
-std::string SavedText(const QDomElement &Property)
+std::string SavedText(const QDomElement &Property, const QMetaObject &Class)
 {
+    if (!Property.firstChildElement(QStringLiteral("enum")).isNull() ||
+        !Property.firstChildElement(QStringLiteral("set")).isNull())
+        return UiEnumText(PropertyEnum(Class, Property.attribute(QStringLiteral("name"))),
+                          Property.text())
+            .toStdString();
     const QDomElement Color = Property.firstChildElement(QStringLiteral("color"));
     if (Color.isNull())
         return Property.text().toStdString();
@@ -36,7 +42,7 @@ std::string SavedText(const QDomElement &Property)
     return QColor(Channel("red"), Channel("green"), Channel("blue")).name().toStdString();
 }
 
-TSaved SavedProperties(const QString &Contents, const QString &Name)
+TSaved SavedProperties(const QString &Contents, const QString &Name, const QMetaObject &Class)
 {
     QDomDocument Document;
     Document.setContent(Contents);
@@ -50,7 +56,7 @@ TSaved SavedProperties(const QString &Contents, const QString &Name)
              !Property.isNull(); Property = Property.nextSiblingElement(QStringLiteral("property")))
             if (Property.attribute(QStringLiteral("name")) != QLatin1String("geometry"))
                 Result[Property.attribute(QStringLiteral("name")).toStdString()] =
-                    SavedText(Property);
+                    SavedText(Property, Class);
     }
     return Result;
 }
@@ -112,7 +118,10 @@ protected:
         Form = nullptr;
     }
 
-    [[nodiscard]] TSaved Saved() const { return SavedProperties(Form->contents(), "Gradient1"); }
+    [[nodiscard]] TSaved Saved() const
+    {
+        return SavedProperties(Form->contents(), "Gradient1", *Gradient->metaObject());
+    }
 
     // Runs the verb with Action driving the modal window it opens; then lets the released
     // dialogs go, as the event loop would.

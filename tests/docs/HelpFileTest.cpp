@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpId{"Orvel::TGrdShapeType", "namespaceOrvel.html"},
                       HelpId{"Orvel::gsCircle", "namespaceOrvel.html"},
                       HelpId{"Orvel::ColorToRGB", "namespaceOrvel.html"},
+                      HelpId{"Orvel::CreatePalette", "namespaceOrvel.html"},
                       HelpId{"Orvel::LOGPALETTE", "structOrvel_1_1LOGPALETTE.html"},
                       HelpId{"clBtnFace", "Colors_8h.html"},
                       HelpId{"TGradientProps", "structTGradientProps.html"}),

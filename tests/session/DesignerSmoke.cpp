@@ -32,30 +32,57 @@ struct TX11 {
         return Result;
     }
 
-    QString Title(xcb_window_t Window) const
+    // A property of the window as bytes, empty where the window has none.
+    QByteArray Property(xcb_window_t Window, xcb_atom_t Name) const
     {
-        const xcb_atom_t NetName = Atom("_NET_WM_NAME");
-        for (xcb_atom_t Property : {NetName, static_cast<xcb_atom_t>(XCB_ATOM_WM_NAME)}) {
-            xcb_get_property_reply_t *Reply =
-                xcb_get_property_reply(Connection,
-                                       xcb_get_property(Connection, 0, Window, Property,
-                                                        XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-                                       nullptr);
-            QString Text;
-            if (Reply != nullptr && xcb_get_property_value_length(Reply) > 0)
-                Text = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(Reply)),
-                                         xcb_get_property_value_length(Reply));
-            free(Reply);
-            if (!Text.isEmpty())
-                return Text;
-        }
-        return {};
+        xcb_get_property_reply_t *Reply = xcb_get_property_reply(
+            Connection,
+            xcb_get_property(Connection, 0, Window, Name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+            nullptr);
+        QByteArray Value;
+        if (Reply != nullptr && xcb_get_property_value_length(Reply) > 0)
+            Value = QByteArray(static_cast<const char *>(xcb_get_property_value(Reply)),
+                               xcb_get_property_value_length(Reply));
+        free(Reply);
+        return Value;
     }
 
-    // Mapped top-level windows with their titles (no window manager: children of the root).
-    QList<QPair<xcb_window_t, QString>> Windows() const
+    struct TWindow {
+        xcb_window_t Id = XCB_WINDOW_NONE;
+        QString Title;
+        // The program's class from WM_CLASS (its second string), as every window of one Qt
+        // program gives it: the application's name.
+        QString Class;
+        // A dialog or another secondary window names the window it belongs to.
+        bool Transient = false;
+        bool Normal = true; // _NET_WM_WINDOW_TYPE normal, or none given
+    };
+
+    TWindow Describe(xcb_window_t Window) const
     {
-        QList<QPair<xcb_window_t, QString>> Result;
+        TWindow Result;
+        Result.Id = Window;
+        for (xcb_atom_t Name : {Atom("_NET_WM_NAME"), xcb_atom_t(XCB_ATOM_WM_NAME)}) {
+            Result.Title = QString::fromUtf8(Property(Window, Name));
+            if (!Result.Title.isEmpty())
+                break;
+        }
+        const QList<QByteArray> Class = Property(Window, XCB_ATOM_WM_CLASS).split('\0');
+        if (Class.size() > 1)
+            Result.Class = QString::fromLatin1(Class[1]);
+        Result.Transient = !Property(Window, XCB_ATOM_WM_TRANSIENT_FOR).isEmpty();
+        const QByteArray Types = Property(Window, Atom("_NET_WM_WINDOW_TYPE"));
+        if (Types.size() >= int(sizeof(xcb_atom_t)))
+            Result.Normal = *reinterpret_cast<const xcb_atom_t *>(Types.constData()) ==
+                            Atom("_NET_WM_WINDOW_TYPE_NORMAL");
+        return Result;
+    }
+
+    // Mapped top-level windows that a window manager would manage (no window manager runs:
+    // children of the root, less menus and tool tips, which bypass it).
+    QList<TWindow> Windows() const
+    {
+        QList<TWindow> Result;
         xcb_query_tree_reply_t *Tree =
             xcb_query_tree_reply(Connection, xcb_query_tree(Connection, Screen->root), nullptr);
         if (Tree == nullptr)
@@ -64,11 +91,12 @@ struct TX11 {
         for (int Index = 0; Index < xcb_query_tree_children_length(Tree); ++Index) {
             xcb_get_window_attributes_reply_t *Attributes = xcb_get_window_attributes_reply(
                 Connection, xcb_get_window_attributes(Connection, Children[Index]), nullptr);
-            const bool Mapped =
-                Attributes != nullptr && Attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            const bool Managed = Attributes != nullptr &&
+                                 Attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+                                 Attributes->override_redirect == 0;
             free(Attributes);
-            if (Mapped)
-                Result.append({Children[Index], Title(Children[Index])});
+            if (Managed)
+                Result.append(Describe(Children[Index]));
         }
         free(Tree);
         return Result;
@@ -140,19 +168,24 @@ int main(int argc, char **argv)
     if (!Designer.waitForStarted(10000))
         return Fail("Designer does not start");
 
-    // Designer's main window (its forms are shown inside it, or as windows of their own).
+    // Designer's main window: a normal window of the program's own class that belongs to no
+    // other window (its dialogs do). Designer starts with its forms inside that window, and
+    // with a fresh home nothing else of it is open; the window's title is no guide, as it
+    // changes with Qt's versions ("Qt Designer", "Qt Widgets Designer").
     xcb_window_t Main = XCB_WINDOW_NONE;
     for (int Wait = 0; Wait < 300 && Main == XCB_WINDOW_NONE; ++Wait) {
         if (Designer.waitForFinished(100))
             break;
-        for (const auto &[Window, Title] : X.Windows())
-            if (Title.endsWith(QLatin1String("Qt Designer")))
-                Main = Window;
+        for (const TX11::TWindow &Window : X.Windows())
+            if (Window.Class == QLatin1String("Designer") && !Window.Transient && Window.Normal)
+                Main = Window.Id;
     }
-    QString Titles;
-    for (const auto &[Window, Title] : X.Windows())
-        Titles += " [" + Title + "]";
-    fprintf(stderr, "designer_smoke: windows:%s\n", qPrintable(Titles));
+    QString Seen;
+    for (const TX11::TWindow &Window : X.Windows())
+        Seen += QStringLiteral(" [%1, class %2%3%4]")
+                    .arg(Window.Title, Window.Class, Window.Transient ? ", transient" : "",
+                         Window.Normal ? "" : ", not normal");
+    fprintf(stderr, "designer_smoke: windows:%s\n", qPrintable(Seen));
     if (Main == XCB_WINDOW_NONE) {
         Designer.kill();
         Designer.waitForFinished();
