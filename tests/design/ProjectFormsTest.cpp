@@ -184,7 +184,7 @@ std::map<std::string, std::string> Places(const QWidget &Form)
 std::map<std::string, std::string> SavedPlaces(const QString &Ui)
 {
     std::map<std::string, std::string> Result;
-    for (const auto &[Widget, Properties] : Widgets(Ui))
+    for (const auto &[Widget, Properties] : Widgets(Ui, TClasses{}))
         if (Properties.count("geometry") == 1)
             Result[Widget.toStdString()] = Properties.at("geometry");
     return Result;
