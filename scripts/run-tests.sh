@@ -1,19 +1,38 @@
 #!/usr/bin/env bash
 # Builds everything from scratch and runs every test.
-#   scripts/run-tests.sh             optimised build with debug information, in out/tests
-#   scripts/run-tests.sh --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer, in out/sanitize
+#   scripts/run-tests.sh                     optimised build with debug information, in out/tests
+#   scripts/run-tests.sh --sanitize          AddressSanitizer + UndefinedBehaviorSanitizer, in out/sanitize
+#   scripts/run-tests.sh --clang             the same with clang++ in place of g++, in out/tests-clang
+#   scripts/run-tests.sh --clang --sanitize  both, in out/sanitize-clang (either order)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+sanitize=false
+clang=false
+for option in "$@"; do
+    case "$option" in
+        --sanitize) sanitize=true ;;
+        --clang) clang=true ;;
+        *) echo "run-tests: unknown option $option (known: --sanitize, --clang)" >&2; exit 2 ;;
+    esac
+done
+
 build=out/tests
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_BUILD_BENCH=OFF)
-if [ "${1:-}" = "--sanitize" ]; then
+if $sanitize; then
     build=out/sanitize
     options=(-DCMAKE_BUILD_TYPE=Debug -DORVEL_SANITIZE=ON -DORVEL_BUILD_BENCH=OFF)
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     # Qt's own libraries are not instrumented; their caches live as long as the process.
     export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
+fi
+# A folder of its own: CMake keeps the compiler a build folder was first configured with.
+if $clang; then
+    build=$build-clang
+    options+=(-DCMAKE_CXX_COMPILER=clang++)
+else
+    options+=(-DCMAKE_CXX_COMPILER=g++)
 fi
 
 scripts/install-deps.sh

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <algorithm>
+#include <functional>
 
 using Orvel::RegisterColorMetaType;
 using namespace Orvel::Internal;
@@ -176,7 +177,7 @@ void TGradient::SetColorProp(TColor &Field, TColor Value, void (TGradient::*Chan
         return;
     Field = Value;
     UpdateGradient();
-    emit(this->*Changed)(Field);
+    emit std::invoke(Changed, this, Field);
 }
 
 void TGradient::SetBorderProp(std::int32_t &Field, int Value, void (TGradient::*Changed)(int))
@@ -186,7 +187,7 @@ void TGradient::SetBorderProp(std::int32_t &Field, int Value, void (TGradient::*
         return;
     Field = Value;
     UpdateGradient();
-    emit(this->*Changed)(Field);
+    emit std::invoke(Changed, this, Field);
 }
 
 void TGradient::SetByteProp(std::uint8_t &Field, int Value, bool Rebuild,
@@ -200,7 +201,7 @@ void TGradient::SetByteProp(std::uint8_t &Field, int Value, bool Rebuild,
         UpdateGradient();
     else
         Invalidate();
-    emit(this->*Changed)(Field);
+    emit std::invoke(Changed, this, Field);
 }
 
 void TGradient::SetShape(TGrdShapeType Value)

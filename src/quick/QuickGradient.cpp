@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -132,7 +133,7 @@ void TQuickGradient::SetColorProp(TColor &Field, TColor Value, void (TQuickGradi
         return;
     Field = Value;
     Repaint();
-    emit(this->*Changed)();
+    emit std::invoke(Changed, this);
 }
 
 void TQuickGradient::SetBorderProp(std::int32_t &Field, int Value,
@@ -143,7 +144,7 @@ void TQuickGradient::SetBorderProp(std::int32_t &Field, int Value,
         return;
     Field = Value;
     Repaint();
-    emit(this->*Changed)();
+    emit std::invoke(Changed, this);
 }
 
 void TQuickGradient::SetByteProp(std::uint8_t &Field, int Value, void (TQuickGradient::*Changed)())
@@ -153,7 +154,7 @@ void TQuickGradient::SetByteProp(std::uint8_t &Field, int Value, void (TQuickGra
         return;
     Field = Byte;
     Repaint();
-    emit(this->*Changed)();
+    emit std::invoke(Changed, this);
 }
 
 void TQuickGradient::setShape(Shape Value)

@@ -326,8 +326,11 @@ INSTANTIATE_TEST_SUITE_P(
 // the one before, or the outer band would show through the inner one.
 TEST(RoundFigureTest, NestedEllipsesStayInsideEachOther)
 {
-    for (const auto &[W, H] : {std::pair{10, 10}, std::pair{11, 11}, std::pair{21, 8},
-                               std::pair{7, 16}, std::pair{30, 29}}) {
+    for (const auto &Size : {std::pair{10, 10}, std::pair{11, 11}, std::pair{21, 8},
+                             std::pair{7, 16}, std::pair{30, 29}}) {
+        // Plain variables, not a structured binding: the lambda below captures them.
+        const int W = Size.first;
+        const int H = Size.second;
         std::vector<int> Outer;
         for (int K = 0; 2 * K < std::min(W, H); ++K) {
             const std::vector<int> Inner = Coverage(W, H, [&](TCanvas &Canvas) {

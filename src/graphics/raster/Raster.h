@@ -3,6 +3,7 @@
 // Pixel coverage of the canvas figures, as horizontal spans. Rows that come out alike are
 // merged, so that a figure with straight sides costs one fill per run of equal rows.
 
+#include "AutotestExport_p.h"
 #include "Canvas.h"
 
 #include <QRect>
@@ -163,17 +164,23 @@ public:
     // SpanAt for a row of the box that the corners take (see CornerRows).
     [[nodiscard]] TSpan CornerSpanAt(std::int32_t Y) const
     {
-        return CornerSpan(CornerStart<double>(FBox.Left, FRx, FRy, EdgeDistance(Y)));
+        return CornerSpan(CornerStart(FBox.Left, FRx, FRy, EdgeDistance(Y)));
     }
 
     // The pieces of CornerSpanAt, for callers that work out many rows or figures at once. On a
     // row Edge away from the top or bottom (see EdgeDistance), the span starts at the first
     // column at or right of CornerStart, and ends as far from the right edge of the box.
-    // TReal is double, or a type that holds several doubles and does each operation on all of
-    // them alike (with its own sqrt found by argument-dependent lookup): every caller shares
-    // these operations in this order, and so rounds alike.
+    // Compiled in a raster source, which fuses no multiplication and addition into one
+    // rounding, so that it gives the kernels' bits to every caller, whatever the caller's own
+    // build fuses (an FMA baseline such as -march=x86-64-v3, or aarch64, fuses by default).
+    [[nodiscard]] ORVEL_AUTOTEST_EXPORT static double CornerStart(double Left, double Rx, double Ry,
+                                                                  double Edge) noexcept;
+    // CornerStart's operations in its order, for the raster sources alone: TReal is double, or
+    // a type that holds several doubles and does each operation on all of them alike (with its
+    // own sqrt found by argument-dependent lookup). They round alike only where nothing is
+    // fused, as in every raster source; other code calls CornerStart.
     template <typename TReal>
-    [[nodiscard]] static TReal CornerStart(TReal Left, TReal Rx, TReal Ry, TReal Edge) noexcept
+    [[nodiscard]] static TReal CornerStartLanes(TReal Left, TReal Rx, TReal Ry, TReal Edge) noexcept
     {
         using std::sqrt;
         const TReal One(1.0), Half(0.5);

@@ -1,6 +1,6 @@
 // Round figures' arithmetic one figure at a time: the reference the vector kernels agree with,
-// and what they leave over when the figures do not fill their lanes; and the plain copy of a
-// long run of pixels.
+// for the kernels and for every caller of TRoundShape::CornerStart, and what they leave over when
+// the figures do not fill their lanes; and the plain copy of a long run of pixels.
 
 #include "Raster.h"
 #include "RoundKernels.h"
@@ -10,10 +10,17 @@
 
 namespace Orvel::Internal {
 
+double TRoundShape::CornerStart(double Left, double Rx, double Ry, double Edge) noexcept
+{
+    return CornerStartLanes(Left, Rx, Ry, Edge);
+}
+
+// The kernels here take the inline arithmetic, not the exported function, which a build with
+// the internals exported could not inline.
 void CornerStartsScalar(const TCornerColumns &C, int From) noexcept
 {
     for (int J = From; J < C.Count; ++J)
-        C.Start[J] = TRoundShape::CornerStart(C.Left[J], C.Rx[J], C.Ry[J], C.Edge[J]);
+        C.Start[J] = TRoundShape::CornerStartLanes(C.Left[J], C.Rx[J], C.Ry[J], C.Edge[J]);
 }
 
 bool NestedSpansScalar(const TNestedRow &R, int From) noexcept
@@ -23,7 +30,7 @@ bool NestedSpansScalar(const TNestedRow &R, int From) noexcept
     for (int J = From; J < R.Count; ++J) {
         const double Edge = std::min(std::min(Row - R.Top[J], R.LastRow[J] - Row) + 0.5, R.Ry[J]);
         const std::int64_t Left =
-            TRoundShape::Ceil(TRoundShape::CornerStart(R.Left[J], R.Rx[J], R.Ry[J], Edge));
+            TRoundShape::Ceil(TRoundShape::CornerStartLanes(R.Left[J], R.Rx[J], R.Ry[J], Edge));
         std::int32_t L = Clamp32(Left, R.ClipLeft, R.ClipRight);
         std::int32_t Rt = Clamp32(R.Sides[J] - Left, R.ClipLeft, R.ClipRight);
         if (L >= Rt)

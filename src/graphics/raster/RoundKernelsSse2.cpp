@@ -26,10 +26,11 @@ template <bool Cut> bool NestedPairs(const TNestedRow &R, int From) noexcept
                                      Ry);
         const __m128d Left0 = _mm_loadu_pd(R.Left + J);
         // Past the corners, as in the four-lane kernel: D is 0, and this is the bits of it.
-        const __m128d Start =
-            _mm_movemask_pd(_mm_cmplt_pd(Edge.V, Ry.V)) == 0
-                ? _mm_sub_pd(Left0, Half.V)
-                : TRoundShape::CornerStart<TDoublePair>(Left0, _mm_loadu_pd(R.Rx + J), Ry, Edge).V;
+        const __m128d Start = _mm_movemask_pd(_mm_cmplt_pd(Edge.V, Ry.V)) == 0
+                                  ? _mm_sub_pd(Left0, Half.V)
+                                  : TRoundShape::CornerStartLanes<TDoublePair>(
+                                        Left0, _mm_loadu_pd(R.Rx + J), Ry, Edge)
+                                        .V;
         // Rounded up as TRoundShape::Ceil does: truncated, and one more where that lies below.
         const __m128i Truncated = _mm_cvttpd_epi32(Start);
         const __m128i Below =
@@ -52,9 +53,9 @@ void CornerStartsSse2(const TCornerColumns &C, int From) noexcept
 {
     int J = From;
     for (; J + 2 <= C.Count; J += 2) {
-        const TDoublePair Start =
-            TRoundShape::CornerStart<TDoublePair>(_mm_loadu_pd(C.Left + J), _mm_loadu_pd(C.Rx + J),
-                                                  _mm_loadu_pd(C.Ry + J), _mm_loadu_pd(C.Edge + J));
+        const TDoublePair Start = TRoundShape::CornerStartLanes<TDoublePair>(
+            _mm_loadu_pd(C.Left + J), _mm_loadu_pd(C.Rx + J), _mm_loadu_pd(C.Ry + J),
+            _mm_loadu_pd(C.Edge + J));
         _mm_storeu_pd(C.Start + J, Start.V);
     }
     CornerStartsScalar(C, J);

@@ -71,7 +71,10 @@ private:
         if (From < Span.Right)
             Write(From, Span.Right);
         if (First == Last) {
-            std::copy_backward(FIntervals + First, FIntervals + FCount, FIntervals + FCount + 1);
+            // Shifted by a loop, which moves nothing unless First < FCount: GCC 14 does not
+            // see that First never passes FCount and warns of std::copy_backward's memmove.
+            for (int I = FCount; I > First; --I)
+                FIntervals[I] = FIntervals[I - 1];
             FIntervals[First] = Span;
             ++FCount;
             return true;

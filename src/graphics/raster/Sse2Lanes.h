@@ -2,7 +2,7 @@
 
 // Pieces of the SSE2 and AVX2 kernels (see RoundKernels.h) that work on the lanes of one
 // 128-bit register: spans of two or four figures cut, compared and stored alike, and pairs of
-// doubles for TRoundShape::CornerStart.
+// doubles for TRoundShape::CornerStartLanes.
 
 #if defined(__SSE2__)
 
@@ -55,7 +55,7 @@ template <bool Cut, int Lanes>
     Store(SpanRight, Rt);
 }
 
-// Two doubles worked on alike, for TRoundShape::CornerStart.
+// Two doubles worked on alike, for TRoundShape::CornerStartLanes.
 struct TDoublePair {
     __m128d V;
     TDoublePair(__m128d Value) noexcept : V(Value) {}
