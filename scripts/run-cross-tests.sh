@@ -46,28 +46,7 @@ for package in "${target_packages[@]}"; do
     esac
 done
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || {
-            echo "run-cross-tests: need root or sudo to install: ${missing[*]}" >&2
-            exit 1
-        }
-        sudo="sudo"
-    fi
-    echo "run-cross-tests: installing ${missing[*]}"
-    if ! dpkg --print-foreign-architectures | grep -qx "$debian"; then
-        $sudo dpkg --add-architecture "$debian"
-    fi
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-missing.sh --arch "$debian" "${packages[@]}"
 
 cmake -S . -B "$build" -G Ninja --toolchain "cmake/toolchains/$toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_BUILD_BENCH=OFF -DORVEL_BUILD_FUZZ=OFF \
