@@ -28,14 +28,21 @@ if $sanitize; then
     export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 fi
 # A folder of its own: CMake keeps the compiler a build folder was first configured with.
+compiler=g++
 if $clang; then
     build=$build-clang
-    options+=(-DCMAKE_CXX_COMPILER=clang++)
-else
-    options+=(-DCMAKE_CXX_COMPILER=g++)
+    compiler=clang++
 fi
 
 scripts/install-deps.sh
+compiler=$(command -v "$compiler")
+options+=(-DCMAKE_CXX_COMPILER="$compiler")
+# CMake forgets every -D option when it finds a build folder made with another compiler (such as
+# one configured with the system's c++), so such a folder is configured anew.
+cache="$build/CMakeCache.txt"
+if [ -f "$cache" ] && ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$compiler" "$cache"; then
+    rm -rf "$cache" "$build/CMakeFiles"
+fi
 cmake -S . -B "$build" -G Ninja "${options[@]}"
 cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen

@@ -21,12 +21,23 @@ fail() {
     exit 1
 }
 
+# CMake forgets every -D option when it finds a build folder made with another compiler (it
+# deletes the cache and configures with its defaults, installing into /usr/local), so a kept
+# folder of another compiler is made anew.
+forget_other_compiler() {
+    local cache="$1/CMakeCache.txt"
+    if [ -f "$cache" ] && ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$cxx" "$cache"; then
+        rm -rf "$1"
+    fi
+}
+
 build_dir="$work/library"
 prefix="$work/prefix"
 # Stands in for Qt's own plug-in folder: outside the prefix, as that one is.
 plugins="$work/qt-plugins"
 shared=OFF
 [ "$kind" = shared ] && shared=ON
+forget_other_compiler "$build_dir"
 cmake -S "$source" -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=$shared \
     -DORVEL_BUILD_TESTS=OFF -DORVEL_BUILD_BENCH=OFF -DORVEL_BUILD_DESIGNER="$designer" \
     -DORVEL_BUILD_QUICK="$designer" -DCMAKE_INSTALL_PREFIX="$prefix" -DORVEL_DESIGNER_PLUGIN_DIR="$plugins/designer" >/dev/null
@@ -35,10 +46,10 @@ targets=(OrvelGradient)
 cmake --build "$build_dir" --target "${targets[@]}" -j"$(nproc)" >/dev/null
 
 rm -rf "$prefix" "$plugins" "$work/consumer"
-cmake --install "$build_dir" --component Development >/dev/null
+cmake --install "$build_dir" --prefix "$prefix" --component Development >/dev/null
 if [ "$designer" = ON ]; then
-    cmake --install "$build_dir" --component Designer >/dev/null
-    cmake --install "$build_dir" --component Quick >/dev/null
+    cmake --install "$build_dir" --prefix "$prefix" --component Designer >/dev/null
+    cmake --install "$build_dir" --prefix "$prefix" --component Quick >/dev/null
 fi
 
 # Only the folder of the project's own name goes into the application's include path.
@@ -157,6 +168,7 @@ fi
 # with --screenshot; check-picture then asserts what its picture shows (boxes in percent of the
 # picture: where the layout put each gradient, its colours, the direction of its stripes), so
 # that a blank or half-drawn window fails.
+forget_other_compiler "$work/examples"
 cmake -S "$source/examples" -B "$work/examples" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
     -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/examples" -j"$(nproc)" >/dev/null
