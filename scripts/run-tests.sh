@@ -46,4 +46,9 @@ fi
 cmake -S . -B "$build" -G Ninja "${options[@]}"
 cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+# Tests that host Qt Designer's core may run twice: Designer 6.8's property editor now and then
+# fails inside Designer while it shows a form (tests/design/DesignerHost.h). A test that fails
+# twice fails the run; every other test has one run.
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --label-exclude '^designer-host$'
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --label-regex '^designer-host$' \
+    --repeat until-pass:2

@@ -19,6 +19,15 @@
 // Qt Designer's core in this process, started the way the Designer program starts it, with the
 // freshly built plug-in folder first on the library path so that Designer finds our package
 // there.
+//
+// Designer 6.8's property editor (Debian 13) now and then crashes inside Designer when a form is
+// made active: building the sub-properties of a text property of the form itself, Designer's
+// property manager hands back a null property (QtVariantPropertyManager::addProperty) and the
+// editor writes through it. No call of ours is on the stack, Valgrind finds no invalid access,
+// and it comes and goes with the process's address layout (about one run of the form tests in
+// two hundred; never with address randomisation off). Qt 6.4 never showed it. The tests of the
+// folders that host Designer carry the label "designer-host", which scripts/run-tests.sh runs a
+// second time when the first run fails.
 class TDesignerHost {
 public:
     // A form with nothing on it, as Designer's "Widget" template starts.
