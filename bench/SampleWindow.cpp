@@ -1,6 +1,7 @@
 #include "SampleWindow.h"
 
 #include "Gradient.h"
+#include "GradientProps_p.h"
 
 #include <iterator>
 

@@ -2,7 +2,7 @@
 
 #include "Colors.h"
 #include "Form.h"
-#include "GradientTypes.h"
+#include "GradientProps_p.h"
 #include "IFormDesigner.h"
 
 #include <QPointer>

@@ -3,23 +3,24 @@
 #include "BandColors.h"
 #include "GradientPainter.h"
 #include "GradientPlan.h"
+#include "GradientProps_p.h"
 #include "SystemColorNames_p.h"
 
 #include <QEvent>
 #include <algorithm>
-#include <functional>
+#include <utility>
 
 using Orvel::RegisterColorMetaType;
 using namespace Orvel::Internal;
 
 struct TGradientPrivate {
-    TGradientProps F;
+    TGradientSettings F;
     Orvel::HPALETTE FPalette = nullptr;
 };
 
 void Orvel::Internal::CalcGradientPlan(const TGradient &Control, TGradientPlan &Plan)
 {
-    CalcGradientPlan(Control.Props(), Control.Width(), Control.Height(), Plan, Control.palette());
+    CalcGradientPlan(PropsOf(Control), Control.Width(), Control.Height(), Plan, Control.palette());
 }
 
 TGradient::TGradient(QWidget *AOwner)
@@ -42,64 +43,95 @@ TGradient::~TGradient()
     ReleasePalette(d->FPalette);
 }
 
-const TGradientProps &TGradient::Props() const noexcept
+TGradientSettings TGradient::Settings() const
 {
     return d->F;
 }
 
+void TGradient::SetSettings(const TGradientSettings &Value)
+{
+    const TSettingsChange Change = TGradientSettings::Difference(d->F, Value);
+    if (!IsChanged(Change))
+        return;
+    const TGradientSettings Old = std::exchange(d->F, Value);
+    Apply(Change);
+    if (Old.Shape() != Value.Shape())
+        emit shapeChanged(Value.Shape());
+    if (Old.Color1() != Value.Color1())
+        emit color1Changed(Value.Color1());
+    if (Old.Color2() != Value.Color2())
+        emit color2Changed(Value.Color2());
+    if (Old.Border1() != Value.Border1())
+        emit border1Changed(Value.Border1());
+    if (Old.Border2() != Value.Border2())
+        emit border2Changed(Value.Border2());
+    if (Old.PortionFactor() != Value.PortionFactor())
+        emit portionFactorChanged(Value.PortionFactor());
+    if (Old.RoundFactor() != Value.RoundFactor())
+        emit roundFactorChanged(Value.RoundFactor());
+    if (Old.Style() != Value.Style())
+        emit styleChanged(Value.Style());
+    if (Old.Angle() != Value.Angle())
+        emit angleChanged(Value.Angle());
+    if (Old.PaletteLock() != Value.PaletteLock())
+        emit paletteLockChanged(Value.PaletteLock());
+    if (Old.FillBackground() != Value.FillBackground())
+        emit fillBackgroundChanged(Value.FillBackground());
+}
+
 TGrdShapeType TGradient::Shape() const noexcept
 {
-    return d->F.Shape;
+    return d->F.Shape();
 }
 
 TColor TGradient::Color1() const noexcept
 {
-    return d->F.Color1;
+    return d->F.Color1();
 }
 
 TColor TGradient::Color2() const noexcept
 {
-    return d->F.Color2;
+    return d->F.Color2();
 }
 
 int TGradient::Border1() const noexcept
 {
-    return d->F.Border1;
+    return d->F.Border1();
 }
 
 int TGradient::Border2() const noexcept
 {
-    return d->F.Border2;
+    return d->F.Border2();
 }
 
 int TGradient::PortionFactor() const noexcept
 {
-    return d->F.PortionFactor;
+    return d->F.PortionFactor();
 }
 
 int TGradient::RoundFactor() const noexcept
 {
-    return d->F.RoundFactor;
+    return d->F.RoundFactor();
 }
 
 TGradientType TGradient::Style() const noexcept
 {
-    return d->F.Style;
+    return d->F.Style();
 }
 
 int TGradient::Angle() const noexcept
 {
-    return d->F.Angle;
+    return d->F.Angle();
 }
 
 bool TGradient::PaletteLock() const noexcept
 {
-    return d->F.PaletteLock;
+    return d->F.PaletteLock();
 }
 
 bool TGradient::FillBackground() const noexcept
 {
-    return d->F.FillBackground;
+    return d->F.FillBackground();
 }
 
 Orvel::HPALETTE TGradient::GetPalette() const
@@ -110,7 +142,7 @@ Orvel::HPALETTE TGradient::GetPalette() const
 void TGradient::CheckOpaque()
 {
     // Only then does the control cover every pixel of its bounds.
-    const bool Opaque = d->F.Shape == gsRectangle || d->F.FillBackground;
+    const bool Opaque = d->F.Shape() == gsRectangle || d->F.FillBackground();
     SetControlStyle(Opaque ? ControlStyle() | csOpaque : ControlStyle() & ~csOpaque);
 }
 
@@ -135,12 +167,14 @@ void TGradient::UpdateGradient()
 void TGradient::RebuildPalette()
 {
     ReleasePalette(d->FPalette);
-    d->FPalette = Orvel::Internal::CreateGradientPalette(d->F, Width(), Height(), palette());
+    d->FPalette =
+        Orvel::Internal::CreateGradientPalette(PropsOf(d->F), Width(), Height(), palette());
 }
 
 void TGradient::Paint()
 {
-    Orvel::Internal::PaintGradient(Canvas(), d->F, Width(), Height(), palette(), d->FPalette);
+    Orvel::Internal::PaintGradient(Canvas(), PropsOf(d->F), Width(), Height(), palette(),
+                                   d->FPalette);
 }
 
 QSize TGradient::sizeHint() const
@@ -159,150 +193,115 @@ QSize TGradient::minimumSizeHint() const
 void TGradient::changeEvent(QEvent *Event)
 {
     if (Event->type() == QEvent::PaletteChange &&
-        (d->F.Color1.IsSystem() || d->F.Color2.IsSystem()))
+        (d->F.Color1().IsSystem() || d->F.Color2().IsSystem()))
         UpdateGradient();
     TGraphicControl::changeEvent(Event);
 }
 
 bool TGradient::PictureWorthKeeping() const
 {
-    if (!IsStraightShape(d->F.Shape))
+    if (!IsStraightShape(d->F.Shape()))
         return true;
-    return d->F.Style != gtRadial && d->F.Angle != 0 && d->F.Angle != 90;
+    return d->F.Style() != gtRadial && d->F.Angle() != 0 && d->F.Angle() != 90;
 }
 
-void TGradient::SetColorProp(TColor &Field, TColor Value, void (TGradient::*Changed)(TColor))
+bool TGradient::Apply(TSettingsChange Change)
 {
-    if (Value == Field)
-        return;
-    Field = Value;
-    UpdateGradient();
-    emit std::invoke(Changed, this, Field);
-}
-
-void TGradient::SetBorderProp(std::int32_t &Field, int Value, void (TGradient::*Changed)(int))
-{
-    Value = std::max(Value, 0);
-    if (Value == Field)
-        return;
-    Field = Value;
-    UpdateGradient();
-    emit std::invoke(Changed, this, Field);
-}
-
-void TGradient::SetByteProp(std::uint8_t &Field, int Value, bool Rebuild,
-                            void (TGradient::*Changed)(int))
-{
-    const auto Byte = static_cast<std::uint8_t>(std::clamp(Value, 0, 255));
-    if (Byte == Field)
-        return;
-    Field = Byte;
-    if (Rebuild)
+    if (!IsChanged(Change))
+        return false;
+    CheckOpaque();
+    if (Change == TSettingsChange::Rebuild)
         UpdateGradient();
-    else
+    else if (Change == TSettingsChange::Repaint)
         Invalidate();
-    emit std::invoke(Changed, this, Field);
+    return true;
 }
 
 void TGradient::SetShape(TGrdShapeType Value)
 {
-    if (Value > LastShape || Value == d->F.Shape)
-        return;
-    d->F.Shape = Value;
-    CheckOpaque();
-    UpdateGradient();
-    emit shapeChanged(Value);
+    if (Apply(d->F.SetShape(Value)))
+        emit shapeChanged(Value);
 }
 
 void TGradient::SetColor1(TColor Value)
 {
-    SetColorProp(d->F.Color1, Value, &TGradient::color1Changed);
+    if (Apply(d->F.SetColor1(Value)))
+        emit color1Changed(Value);
 }
 
 void TGradient::SetColor2(TColor Value)
 {
-    SetColorProp(d->F.Color2, Value, &TGradient::color2Changed);
+    if (Apply(d->F.SetColor2(Value)))
+        emit color2Changed(Value);
 }
 
 TSystemColorName TGradient::Color1System() const noexcept
 {
-    return SystemNameOf(d->F.Color1);
+    return SystemNameOf(d->F.Color1());
 }
 
 TSystemColorName TGradient::Color2System() const noexcept
 {
-    return SystemNameOf(d->F.Color2);
+    return SystemNameOf(d->F.Color2());
 }
 
 // A number that names no system colour leaves the colour as it is.
 void TGradient::SetColor1System(TSystemColorName Value)
 {
-    if (const auto Colour = ColorOfSystemName(d->F.Color1, Value, palette()))
+    if (const auto Colour = ColorOfSystemName(d->F.Color1(), Value, palette()))
         SetColor1(*Colour);
 }
 
 void TGradient::SetColor2System(TSystemColorName Value)
 {
-    if (const auto Colour = ColorOfSystemName(d->F.Color2, Value, palette()))
+    if (const auto Colour = ColorOfSystemName(d->F.Color2(), Value, palette()))
         SetColor2(*Colour);
 }
 
 void TGradient::SetBorder1(int Value)
 {
-    SetBorderProp(d->F.Border1, Value, &TGradient::border1Changed);
+    if (Apply(d->F.SetBorder1(Value)))
+        emit border1Changed(d->F.Border1());
 }
 
 void TGradient::SetBorder2(int Value)
 {
-    SetBorderProp(d->F.Border2, Value, &TGradient::border2Changed);
+    if (Apply(d->F.SetBorder2(Value)))
+        emit border2Changed(d->F.Border2());
 }
 
 void TGradient::SetPortionFactor(int Value)
 {
-    SetByteProp(d->F.PortionFactor, Value, true, &TGradient::portionFactorChanged);
+    if (Apply(d->F.SetPortionFactor(Value)))
+        emit portionFactorChanged(d->F.PortionFactor());
 }
 
 void TGradient::SetRoundFactor(int Value)
 {
-    // The palette does not depend on the corners.
-    SetByteProp(d->F.RoundFactor, Value, false, &TGradient::roundFactorChanged);
+    if (Apply(d->F.SetRoundFactor(Value)))
+        emit roundFactorChanged(d->F.RoundFactor());
 }
 
 void TGradient::SetStyle(TGradientType Value)
 {
-    if (Value > LastStyle || Value == d->F.Style)
-        return;
-    d->F.Style = Value;
-    if (IsStraightShape(d->F.Shape))
-        UpdateGradient();
-    emit styleChanged(Value);
+    if (Apply(d->F.SetStyle(Value)))
+        emit styleChanged(Value);
 }
 
 void TGradient::SetAngle(int Value)
 {
-    if (Value < 0 || Value > MaxAngle || Value == d->F.Angle)
-        return;
-    d->F.Angle = static_cast<TGradientAngle>(Value);
-    if (IsStraightShape(d->F.Shape) && d->F.Style != gtRadial)
-        UpdateGradient();
-    emit angleChanged(Value);
+    if (Apply(d->F.SetAngle(Value)))
+        emit angleChanged(Value);
 }
 
 void TGradient::SetPaletteLock(bool Value)
 {
-    if (Value == d->F.PaletteLock)
-        return;
-    d->F.PaletteLock = Value;
-    UpdateGradient();
-    emit paletteLockChanged(Value);
+    if (Apply(d->F.SetPaletteLock(Value)))
+        emit paletteLockChanged(Value);
 }
 
 void TGradient::SetFillBackground(bool Value)
 {
-    if (Value == d->F.FillBackground)
-        return;
-    d->F.FillBackground = Value;
-    CheckOpaque();
-    Invalidate();
-    emit fillBackgroundChanged(Value);
+    if (Apply(d->F.SetFillBackground(Value)))
+        emit fillBackgroundChanged(Value);
 }

@@ -3,6 +3,7 @@
 /// \file Gradient.h
 /// TGradient, the gradient control. Applications include it as `<orvel/Gradient.h>`.
 
+#include "GradientSettings.h"
 #include "GradientTypes.h"
 #include "GraphicControl.h"
 #include "OrvelExport.h"
@@ -26,6 +27,8 @@ struct TGradientPrivate;
 ///   keeps its value;
 /// - PortionFactor and RoundFactor: clamped to 0..255;
 /// - Border1 and Border2: negative values become 0.
+///
+/// These are the rules of TGradientSettings, which holds the settings (Settings, SetSettings).
 ///
 /// Every property is a Q_PROPERTY with two writers of the same effect, the classic one
 /// (SetShape) and Qt's spelling (setShape), and a change signal (shapeChanged), so forms, uic's
@@ -99,13 +102,17 @@ public:
     static constexpr int DefaultSize = 65;
 
     /// A control of DefaultSize x DefaultSize inside AOwner (a parent widget, or none), blue to
-    /// black, with the defaults of TGradientProps.
+    /// black, with the defaults of TGradientSettings.
     explicit TGradient(QWidget *AOwner = nullptr);
     /// Deletes the control's logical palette.
     ~TGradient() override;
 
     /// All the settings at once.
-    [[nodiscard]] const TGradientProps &Props() const noexcept;
+    [[nodiscard]] TGradientSettings Settings() const;
+    /// Sets every setting at once, with at most one rebuild of the palette and one repaint; then
+    /// emits the change signal of each property that changed, in the order of the properties,
+    /// as its own writer would.
+    void SetSettings(const TGradientSettings &Value);
 
     /// The Shape property.
     [[nodiscard]] TGrdShapeType Shape() const noexcept;
@@ -251,9 +258,7 @@ private:
     void CheckOpaque();
     void UpdateGradient();
     void RebuildPalette();
-    void SetColorProp(TColor &Field, TColor Value, void (TGradient::*Changed)(TColor));
-    void SetBorderProp(std::int32_t &Field, int Value, void (TGradient::*Changed)(int));
-    void SetByteProp(std::uint8_t &Field, int Value, bool Rebuild, void (TGradient::*Changed)(int));
+    bool Apply(TSettingsChange Change);
 
     std::unique_ptr<TGradientPrivate> const d;
 };

@@ -2,7 +2,7 @@
 
 #include "AutotestExport_p.h"
 #include "Canvas.h"
-#include "GradientTypes.h"
+#include "GradientProps_p.h"
 
 #include <cmath>
 #include <cstdint>

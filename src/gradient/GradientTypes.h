@@ -7,7 +7,7 @@
 #include <cstdint>
 
 /// \file GradientTypes.h
-/// The control's enumerations and settings. Their ordinals are compared by order, and they are
+/// The control's enumerations. Their ordinals are compared by order, and they are
 /// registered with Qt's meta-object system so that forms and Qt Designer use them by name.
 namespace Orvel {
 Q_NAMESPACE_EXPORT(ORVEL_EXPORT)
@@ -120,56 +120,3 @@ using Orvel::gtRadial;
 using Orvel::TGradientType;
 using Orvel::TGrdShapeType;
 using Orvel::TSystemColorName;
-
-/// The last shape: a TGrdShapeType above it is out of range, and TGradient ignores it.
-inline constexpr TGrdShapeType LastShape = gsEllipse;
-/// The last style: a TGradientType above it is out of range, and TGradient ignores it.
-inline constexpr TGradientType LastStyle = gtBiLinear;
-
-/// Degrees, 0..179: 0 draws horizontal stripes, 90 vertical ones.
-using TGradientAngle = std::uint8_t;
-/// The largest angle TGradient takes; it ignores a larger one, and a negative one.
-inline constexpr int MaxAngle = 179;
-
-/// The shapes drawn in the largest square centred in the control.
-[[nodiscard]] constexpr bool IsSquareShape(TGrdShapeType Shape) noexcept
-{
-    return Shape == gsSquare || Shape == gsRoundSquare || Shape == gsCircle;
-}
-
-/// The shapes that honour the straight styles.
-[[nodiscard]] constexpr bool IsStraightShape(TGrdShapeType Shape) noexcept
-{
-    return Shape == gsRectangle || Shape == gsSquare;
-}
-
-/// The control's own settings, with their stored defaults (TGradient::Props). Each field is the
-/// property of TGradient of the same name.
-struct TGradientProps {
-    TGrdShapeType Shape = gsRectangle; ///< TGradient::Shape
-    TColor Color1 = clBlue;            ///< TGradient::Color1
-    TColor Color2 = clBlack;           ///< TGradient::Color2
-    std::int32_t Border1 = 0;          ///< TGradient::Border1, kept at 0 or more
-    std::int32_t Border2 = 0;          ///< TGradient::Border2, kept at 0 or more
-    std::uint8_t PortionFactor = 50;   ///< TGradient::PortionFactor, 0..255
-    std::uint8_t RoundFactor = 70;     ///< TGradient::RoundFactor, 0..255
-    TGradientType Style = gtLinear;    ///< TGradient::Style
-    TGradientAngle Angle = 0;          ///< TGradient::Angle, 0..179
-    bool PaletteLock = false;          ///< TGradient::PaletteLock
-    bool FillBackground = false;       ///< TGradient::FillBackground
-
-    /// Equal when every setting is.
-    friend constexpr bool operator==(const TGradientProps &A, const TGradientProps &B) noexcept
-    {
-        return A.Shape == B.Shape && A.Color1 == B.Color1 && A.Color2 == B.Color2 &&
-               A.Border1 == B.Border1 && A.Border2 == B.Border2 &&
-               A.PortionFactor == B.PortionFactor && A.RoundFactor == B.RoundFactor &&
-               A.Style == B.Style && A.Angle == B.Angle && A.PaletteLock == B.PaletteLock &&
-               A.FillBackground == B.FillBackground;
-    }
-    /// Not equal when a setting differs.
-    friend constexpr bool operator!=(const TGradientProps &A, const TGradientProps &B) noexcept
-    {
-        return !(A == B);
-    }
-};

@@ -1,6 +1,7 @@
 #include "QuickGradient.h"
 
 #include "GradientPainter.h"
+#include "GradientProps_p.h"
 #include "QtCanvas.h"
 #include "SystemColorNames_p.h"
 
@@ -14,6 +15,10 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -79,7 +84,7 @@ QPalette TQuickGradient::SystemColors() const
     QPalette Palette = QGuiApplication::palette();
     // Reading the item's palette makes Qt Quick create one for it (inheriting its parent's and
     // the window's), so only a gradient that shows a system colour asks for it.
-    if (!F.Color1.IsSystem() && !F.Color2.IsSystem())
+    if (!F.Color1().IsSystem() && !F.Color2().IsSystem())
         return Palette;
     if (const auto *Quick = property("palette").value<QObject *>())
         ReadQuickPalette(*Quick, Palette);
@@ -88,8 +93,8 @@ QPalette TQuickGradient::SystemColors() const
 
 void TQuickGradient::PaletteChanged()
 {
-    const bool System1 = F.Color1.IsSystem();
-    const bool System2 = F.Color2.IsSystem();
+    const bool System1 = F.Color1().IsSystem();
+    const bool System2 = F.Color2().IsSystem();
     if (!System1 && !System2)
         return;
     Repaint();
@@ -101,22 +106,22 @@ void TQuickGradient::PaletteChanged()
 
 QColor TQuickGradient::color1() const
 {
-    return Orvel::ToQColor(Orvel::ColorToRGB(F.Color1, SystemColors()));
+    return Orvel::ToQColor(Orvel::ColorToRGB(F.Color1(), SystemColors()));
 }
 
 QColor TQuickGradient::color2() const
 {
-    return Orvel::ToQColor(Orvel::ColorToRGB(F.Color2, SystemColors()));
+    return Orvel::ToQColor(Orvel::ColorToRGB(F.Color2(), SystemColors()));
 }
 
 TQuickGradient::SystemColor TQuickGradient::color1System() const noexcept
 {
-    return static_cast<SystemColor>(Orvel::Internal::SystemNameOf(F.Color1));
+    return static_cast<SystemColor>(Orvel::Internal::SystemNameOf(F.Color1()));
 }
 
 TQuickGradient::SystemColor TQuickGradient::color2System() const noexcept
 {
-    return static_cast<SystemColor>(Orvel::Internal::SystemNameOf(F.Color2));
+    return static_cast<SystemColor>(Orvel::Internal::SystemNameOf(F.Color2()));
 }
 
 void TQuickGradient::Repaint()
@@ -127,74 +132,81 @@ void TQuickGradient::Repaint()
     polish();
 }
 
-void TQuickGradient::SetColorProp(TColor &Field, TColor Value, void (TQuickGradient::*Changed)())
+bool TQuickGradient::Apply(TSettingsChange Change)
 {
-    if (Value == Field)
-        return;
-    Field = Value;
-    Repaint();
-    emit std::invoke(Changed, this);
+    if (!IsChanged(Change))
+        return false;
+    // The picture is painted afresh with its palette, so new band colours are only a repaint.
+    if (Change >= TSettingsChange::Repaint)
+        Repaint();
+    return true;
 }
 
-void TQuickGradient::SetBorderProp(std::int32_t &Field, int Value,
-                                   void (TQuickGradient::*Changed)())
+void TQuickGradient::SetSettings(const TGradientSettings &Value)
 {
-    Value = std::max(Value, 0);
-    if (Value == Field)
+    const TSettingsChange Change = TGradientSettings::Difference(F, Value);
+    if (!IsChanged(Change))
         return;
-    Field = Value;
-    Repaint();
-    emit std::invoke(Changed, this);
+    const TGradientSettings Old = std::exchange(F, Value);
+    Apply(Change);
+    const std::pair<bool, void (TQuickGradient::*)()> Signals[] = {
+        {Old.Shape() != F.Shape(), &TQuickGradient::shapeChanged},
+        {Old.Color1() != F.Color1(), &TQuickGradient::color1Changed},
+        {Old.Color2() != F.Color2(), &TQuickGradient::color2Changed},
+        {Old.Border1() != F.Border1(), &TQuickGradient::border1Changed},
+        {Old.Border2() != F.Border2(), &TQuickGradient::border2Changed},
+        {Old.PortionFactor() != F.PortionFactor(), &TQuickGradient::portionFactorChanged},
+        {Old.RoundFactor() != F.RoundFactor(), &TQuickGradient::roundFactorChanged},
+        {Old.Style() != F.Style(), &TQuickGradient::styleChanged},
+        {Old.Angle() != F.Angle(), &TQuickGradient::angleChanged},
+        {Old.PaletteLock() != F.PaletteLock(), &TQuickGradient::paletteLockChanged},
+        {Old.FillBackground() != F.FillBackground(), &TQuickGradient::fillBackgroundChanged},
+    };
+    for (const auto &[Changed, Signal] : Signals)
+        if (Changed)
+            emit std::invoke(Signal, this);
 }
 
-void TQuickGradient::SetByteProp(std::uint8_t &Field, int Value, void (TQuickGradient::*Changed)())
+namespace {
+
+// QML hands the enumerations over as any number; one the widget's type cannot even hold names
+// no value, and is ignored as an out-of-range one is.
+template <typename T> std::optional<T> Narrow(int Value)
 {
-    const auto Byte = static_cast<std::uint8_t>(std::clamp(Value, 0, 255));
-    if (Byte == Field)
-        return;
-    Field = Byte;
-    Repaint();
-    emit std::invoke(Changed, this);
+    using Limits = std::numeric_limits<std::underlying_type_t<T>>;
+    if (Value < Limits::min() || Value > Limits::max())
+        return std::nullopt;
+    return static_cast<T>(Value);
 }
+
+} // namespace
 
 void TQuickGradient::setShape(Shape Value)
 {
-    if (Value < Rectangle || Value > Ellipse) {
+    const auto Narrowed = Narrow<TGrdShapeType>(Value);
+    const TSettingsChange Change = Narrowed ? F.SetShape(*Narrowed) : TSettingsChange::Ignored;
+    if (Change == TSettingsChange::Ignored)
         qmlWarning(this) << "TGradient: " << int{Value}
                          << " is not a shape; the shape stays as it is";
-        return;
-    }
-    if (Value == shape())
-        return;
-    F.Shape = static_cast<TGrdShapeType>(Value);
-    Repaint();
-    emit shapeChanged();
+    if (Apply(Change))
+        emit shapeChanged();
 }
 
 void TQuickGradient::setStyle(Style Value)
 {
-    if (Value < Radial || Value > BiLinear) {
+    const auto Narrowed = Narrow<TGradientType>(Value);
+    const TSettingsChange Change = Narrowed ? F.SetStyle(*Narrowed) : TSettingsChange::Ignored;
+    if (Change == TSettingsChange::Ignored)
         qmlWarning(this) << "TGradient: " << int{Value}
                          << " is not a style; the style stays as it is";
-        return;
-    }
-    if (Value == style())
-        return;
-    F.Style = static_cast<TGradientType>(Value);
-    // Round shapes are always drawn as rings, whatever the style.
-    if (IsStraightShape(F.Shape))
-        Repaint();
-    emit styleChanged();
+    if (Apply(Change))
+        emit styleChanged();
 }
 
 void TQuickGradient::setAngle(int Value)
 {
-    if (Value < 0 || Value > MaxAngle || Value == F.Angle)
-        return;
-    F.Angle = static_cast<TGradientAngle>(Value);
-    if (IsStraightShape(F.Shape) && F.Style != gtRadial)
-        Repaint();
-    emit angleChanged();
+    if (Apply(F.SetAngle(Value)))
+        emit angleChanged();
 }
 
 void TQuickGradient::setColor1(const QColor &Value)
@@ -209,18 +221,20 @@ void TQuickGradient::setColor2(const QColor &Value)
 
 void TQuickGradient::SetColor1(TColor Value)
 {
-    SetColorProp(F.Color1, Value, &TQuickGradient::color1Changed);
+    if (Apply(F.SetColor1(Value)))
+        emit color1Changed();
 }
 
 void TQuickGradient::SetColor2(TColor Value)
 {
-    SetColorProp(F.Color2, Value, &TQuickGradient::color2Changed);
+    if (Apply(F.SetColor2(Value)))
+        emit color2Changed();
 }
 
 void TQuickGradient::setColor1System(SystemColor Value)
 {
     if (const auto Colour = Orvel::Internal::ColorOfSystemName(
-            F.Color1, static_cast<TSystemColorName>(int{Value}), SystemColors()))
+            F.Color1(), static_cast<TSystemColorName>(int{Value}), SystemColors()))
         SetColor1(*Colour);
     else
         qmlWarning(this) << "TGradient: " << int{Value}
@@ -230,7 +244,7 @@ void TQuickGradient::setColor1System(SystemColor Value)
 void TQuickGradient::setColor2System(SystemColor Value)
 {
     if (const auto Colour = Orvel::Internal::ColorOfSystemName(
-            F.Color2, static_cast<TSystemColorName>(int{Value}), SystemColors()))
+            F.Color2(), static_cast<TSystemColorName>(int{Value}), SystemColors()))
         SetColor2(*Colour);
     else
         qmlWarning(this) << "TGradient: " << int{Value}
@@ -239,40 +253,38 @@ void TQuickGradient::setColor2System(SystemColor Value)
 
 void TQuickGradient::setBorder1(int Value)
 {
-    SetBorderProp(F.Border1, Value, &TQuickGradient::border1Changed);
+    if (Apply(F.SetBorder1(Value)))
+        emit border1Changed();
 }
 
 void TQuickGradient::setBorder2(int Value)
 {
-    SetBorderProp(F.Border2, Value, &TQuickGradient::border2Changed);
+    if (Apply(F.SetBorder2(Value)))
+        emit border2Changed();
 }
 
 void TQuickGradient::setPortionFactor(int Value)
 {
-    SetByteProp(F.PortionFactor, Value, &TQuickGradient::portionFactorChanged);
+    if (Apply(F.SetPortionFactor(Value)))
+        emit portionFactorChanged();
 }
 
 void TQuickGradient::setRoundFactor(int Value)
 {
-    SetByteProp(F.RoundFactor, Value, &TQuickGradient::roundFactorChanged);
+    if (Apply(F.SetRoundFactor(Value)))
+        emit roundFactorChanged();
 }
 
 void TQuickGradient::setPaletteLock(bool Value)
 {
-    if (Value == F.PaletteLock)
-        return;
-    F.PaletteLock = Value;
-    Repaint();
-    emit paletteLockChanged();
+    if (Apply(F.SetPaletteLock(Value)))
+        emit paletteLockChanged();
 }
 
 void TQuickGradient::setFillBackground(bool Value)
 {
-    if (Value == F.FillBackground)
-        return;
-    F.FillBackground = Value;
-    Repaint();
-    emit fillBackgroundChanged();
+    if (Apply(F.SetFillBackground(Value)))
+        emit fillBackgroundChanged();
 }
 
 void TQuickGradient::geometryChange(const QRectF &NewGeometry, const QRectF &OldGeometry)
@@ -328,7 +340,7 @@ void TQuickGradient::RenderImage(qreal Ratio)
         return;
     }
     // Only then does the picture cover every pixel; it needs no alpha channel and no clearing.
-    const bool Opaque = F.Shape == gsRectangle || F.FillBackground;
+    const bool Opaque = F.Shape() == gsRectangle || F.FillBackground();
     const QImage::Format Format =
         Opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
     if (FImage.size() != Device || FImage.format() != Format) {
@@ -340,13 +352,14 @@ void TQuickGradient::RenderImage(qreal Ratio)
     FImage.setDevicePixelRatio(Ratio);
 
     const QPalette SystemPalette = SystemColors();
+    const TGradientProps Props = Orvel::Internal::PropsOf(F);
     Orvel::HPALETTE Palette =
-        Orvel::Internal::CreateGradientPalette(F, Width, Height, SystemPalette);
+        Orvel::Internal::CreateGradientPalette(Props, Width, Height, SystemPalette);
     {
         QPainter Painter(&FImage);
         // The image's own ratio already scales the painter.
         Orvel::Internal::TQtCanvas Canvas(Painter, QRect(0, 0, Width, Height));
-        Orvel::Internal::PaintGradient(Canvas, F, Width, Height, SystemPalette, Palette);
+        Orvel::Internal::PaintGradient(Canvas, Props, Width, Height, SystemPalette, Palette);
     }
     if (Palette != nullptr)
         Orvel::DeleteObject(Palette);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GradientSettings.h"
 #include "GradientTypes.h"
 
 #include <QColor>
@@ -97,23 +98,26 @@ public:
     explicit TQuickGradient(QQuickItem *Parent = nullptr);
     ~TQuickGradient() override;
 
-    // The settings as the widget keeps them.
-    [[nodiscard]] const TGradientProps &Props() const noexcept { return F; }
+    // The settings as the widget keeps them, under the widget's rules.
+    [[nodiscard]] const TGradientSettings &Settings() const noexcept { return F; }
+    // Sets every setting at once, with at most one repaint; then emits the change signal of
+    // each setting that changed, in the order of the properties.
+    void SetSettings(const TGradientSettings &Value);
 
-    [[nodiscard]] Shape shape() const noexcept { return static_cast<Shape>(F.Shape); }
+    [[nodiscard]] Shape shape() const noexcept { return static_cast<Shape>(F.Shape()); }
     // A system colour reads as its current colour in the item's palette.
     [[nodiscard]] QColor color1() const;
     [[nodiscard]] QColor color2() const;
     [[nodiscard]] SystemColor color1System() const noexcept;
     [[nodiscard]] SystemColor color2System() const noexcept;
-    [[nodiscard]] int border1() const noexcept { return F.Border1; }
-    [[nodiscard]] int border2() const noexcept { return F.Border2; }
-    [[nodiscard]] int portionFactor() const noexcept { return F.PortionFactor; }
-    [[nodiscard]] int roundFactor() const noexcept { return F.RoundFactor; }
-    [[nodiscard]] Style style() const noexcept { return static_cast<Style>(F.Style); }
-    [[nodiscard]] int angle() const noexcept { return F.Angle; }
-    [[nodiscard]] bool paletteLock() const noexcept { return F.PaletteLock; }
-    [[nodiscard]] bool fillBackground() const noexcept { return F.FillBackground; }
+    [[nodiscard]] int border1() const noexcept { return F.Border1(); }
+    [[nodiscard]] int border2() const noexcept { return F.Border2(); }
+    [[nodiscard]] int portionFactor() const noexcept { return F.PortionFactor(); }
+    [[nodiscard]] int roundFactor() const noexcept { return F.RoundFactor(); }
+    [[nodiscard]] Style style() const noexcept { return static_cast<Style>(F.Style()); }
+    [[nodiscard]] int angle() const noexcept { return F.Angle(); }
+    [[nodiscard]] bool paletteLock() const noexcept { return F.PaletteLock(); }
+    [[nodiscard]] bool fillBackground() const noexcept { return F.FillBackground(); }
 
     void setShape(Shape Value);
     // The colour's red, green and blue; its alpha channel is dropped, as the widget drops it.
@@ -133,8 +137,8 @@ public:
     void setFillBackground(bool Value);
 
     // The colours as the widget stores them, system colours included.
-    [[nodiscard]] TColor Color1() const noexcept { return F.Color1; }
-    [[nodiscard]] TColor Color2() const noexcept { return F.Color2; }
+    [[nodiscard]] TColor Color1() const noexcept { return F.Color1(); }
+    [[nodiscard]] TColor Color2() const noexcept { return F.Color2(); }
     void SetColor1(TColor Value);
     void SetColor2(TColor Value);
     // Qt's colour of that name, not the TColor of its number: SetColor1(Qt::red) is red.
@@ -175,11 +179,9 @@ private:
     void Repaint();
     void PaletteChanged();
     void RenderImage(qreal Ratio);
-    void SetColorProp(TColor &Field, TColor Value, void (TQuickGradient::*Changed)());
-    void SetBorderProp(std::int32_t &Field, int Value, void (TQuickGradient::*Changed)());
-    void SetByteProp(std::uint8_t &Field, int Value, void (TQuickGradient::*Changed)());
+    bool Apply(TSettingsChange Change);
 
-    TGradientProps F;
+    TGradientSettings F;
     // The picture in device pixels, kept so that a new scene graph (another window, a
     // released one) gets it back without painting it again.
     QImage FImage;

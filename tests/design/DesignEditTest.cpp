@@ -30,18 +30,18 @@ TEST_F(DesignFormTest, TrackKeysPreviewTheColourAndNotify)
 
 TEST_F(DesignFormTest, UncheckingPreviewRestoresAndRecheckingWritesTheWorkingValues)
 {
-    const TGradientProps Saved = Gradient.Props();
+    const TGradientSettings Saved = Gradient.Settings();
     Bind();
     Click("CircleBtn");
     EXPECT_EQ(Gradient.Shape(), gsCircle);
     Click("PreviewBox");
-    EXPECT_EQ(Gradient.Props(), Saved);
+    EXPECT_EQ(Gradient.Settings(), Saved);
     EXPECT_TRUE(Designer->UpToDate());
 
     const int Notified = Designer->Count();
     QTest::keyClick(Ctl("R1Track"), Qt::Key_Home);
     Click("RadialBtn");
-    EXPECT_EQ(Gradient.Props(), Saved); // edits stay in the dialog
+    EXPECT_EQ(Gradient.Settings(), Saved); // edits stay in the dialog
     EXPECT_EQ(Ctl<TShape>("Color1Shape")->BrushColor(), 0x308000);
     EXPECT_EQ(Designer->Count(), Notified);
 

@@ -15,16 +15,16 @@ class TRecordingDesigner : public IFormDesigner {
 public:
     explicit TRecordingDesigner(const TGradient &Watched) : FWatched(Watched) {}
 
-    void Modified() override { Snapshots.push_back(FWatched.Props()); }
+    void Modified() override { Snapshots.push_back(FWatched.Settings()); }
 
     [[nodiscard]] int Count() const { return static_cast<int>(Snapshots.size()); }
     // The control holds nothing that the designer has not been told about.
     [[nodiscard]] bool UpToDate() const
     {
-        return !Snapshots.empty() && Snapshots.back() == FWatched.Props();
+        return !Snapshots.empty() && Snapshots.back() == FWatched.Settings();
     }
 
-    std::vector<TGradientProps> Snapshots;
+    std::vector<TGradientSettings> Snapshots;
 
 private:
     const TGradient &FWatched;

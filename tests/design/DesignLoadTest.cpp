@@ -22,7 +22,7 @@ TEST_F(DesignFormTest, CaptionNamesTheControl)
 
 TEST_F(DesignFormTest, LoadingShowsTheSavedSettingsAndLeavesThemOnTheControl)
 {
-    const TGradientProps Saved = Gradient.Props();
+    const TGradientSettings Saved = Gradient.Settings();
     Bind();
     EXPECT_EQ(Ctl<TTrackBar>("R1Track")->Position(), 0xF0);
     EXPECT_EQ(Ctl<TTrackBar>("G1Track")->Position(), 0x80);
@@ -37,7 +37,7 @@ TEST_F(DesignFormTest, LoadingShowsTheSavedSettingsAndLeavesThemOnTheControl)
     EXPECT_EQ(Ctl<QLineEdit>("AngleEdit")->text(), "45");
     EXPECT_EQ(Ctl<QLineEdit>("PFEdit")->text(), "60");
 
-    EXPECT_EQ(Gradient.Props(), Saved);
+    EXPECT_EQ(Gradient.Settings(), Saved);
     EXPECT_GT(Designer->Count(), 0); // the loading handlers wrote and told the designer
     EXPECT_TRUE(Designer->UpToDate());
     EXPECT_EQ(Form->Buffer().Color1, 0x3080F0);

@@ -42,7 +42,7 @@ class DesignCancelTest : public DesignModalTest, public ::testing::WithParamInte
 TEST_P(DesignCancelTest, CancelAndEscapeRestoreTheSavedCopy)
 {
     Gradient.SetColor1(clBtnFace);
-    const TGradientProps Saved = Gradient.Props();
+    const TGradientSettings Saved = Gradient.Settings();
     const bool UseEscape = GetParam();
     RunAsEditor([&](QWidget *) {
         Click("SwapBtn");
@@ -52,7 +52,7 @@ TEST_P(DesignCancelTest, CancelAndEscapeRestoreTheSavedCopy)
         else
             Click("CancelBtn");
     });
-    EXPECT_EQ(Gradient.Props(), Saved);
+    EXPECT_EQ(Gradient.Settings(), Saved);
     EXPECT_TRUE(Designer->UpToDate());
 }
 

@@ -45,7 +45,7 @@ protected:
         Gradient.SetShape(gsRoundRect);
         Gradient.SetAngle(45);
         Gradient.SetPortionFactor(60);
-        Before = Gradient.Props();
+        Before = Gradient.Settings();
     }
 
     void Run(int Verb, TModalDriver::TAction Action)
@@ -57,7 +57,7 @@ protected:
     }
 
     TGradient Gradient;
-    TGradientProps Before;
+    TGradientSettings Before;
     std::shared_ptr<TRecordingDesigner> Designer = std::make_shared<TRecordingDesigner>(Gradient);
 };
 
@@ -85,7 +85,7 @@ TEST_F(GradEditorVerbTest, CancelOrClosingTheWindowLeavesTheControlAsItWas)
             else
                 QTest::keyClick(Modal, Qt::Key_Escape);
         });
-        EXPECT_EQ(Gradient.Props(), Before) << Close;
+        EXPECT_EQ(Gradient.Settings(), Before) << Close;
         EXPECT_TRUE(Designer->UpToDate()) << Close;
     }
     EXPECT_EQ(Designer.use_count(), 1);
@@ -98,7 +98,7 @@ TEST_F(GradEditorVerbTest, AboutVerbChangesNothingAndNeedsNoDesigner)
         EXPECT_EQ(Modal, AboutForm.data());
         QTest::keyClick(Modal, Qt::Key_Return);
     });
-    EXPECT_EQ(Gradient.Props(), Before);
+    EXPECT_EQ(Gradient.Settings(), Before);
     EXPECT_EQ(AboutForm, nullptr);
 }
 

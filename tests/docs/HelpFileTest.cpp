@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpId{"Orvel::CreatePalette", "namespaceOrvel.html"},
                       HelpId{"Orvel::LOGPALETTE", "structOrvel_1_1LOGPALETTE.html"},
                       HelpId{"clBtnFace", "Colors_8h.html"},
-                      HelpId{"TGradientProps", "structTGradientProps.html"}),
+                      HelpId{"TGradientSettings", "classTGradientSettings.html"}),
     [](const ::testing::TestParamInfo<HelpId> &Info) {
         std::string Name = Info.param.Id;
         for (char &Each : Name)

@@ -156,7 +156,8 @@ private:
 } // namespace
 
 TPaintChecker::TPaintChecker(TGradient &Control)
-    : FControl(Control), FProps(Control.Props()), FWidth(Control.Width()), FHeight(Control.Height())
+    : FControl(Control), FProps(Orvel::Internal::PropsOf(Control)), FWidth(Control.Width()),
+      FHeight(Control.Height())
 {
     TRecordingCanvas Canvas;
     Orvel::Internal::PaintTo(Control, Canvas);
@@ -451,7 +452,7 @@ std::string TPaintChecker::CheckPixels(QPoint Corner) const
 
 std::string TPaintChecker::CheckState(const TGradient &Control)
 {
-    const TGradientProps &P = Control.Props();
+    const TGradientProps P = Orvel::Internal::PropsOf(Control);
     if (P.Shape > LastShape || P.Style > LastStyle || P.Angle > MaxAngle || P.Border1 < 0 ||
         P.Border2 < 0)
         return "a property holds a value outside its range";
@@ -470,7 +471,7 @@ std::string TPaintChecker::CheckState(const TGradient &Control)
 
 std::string TPaintChecker::Describe(const TGradient &Control)
 {
-    const TGradientProps &P = Control.Props();
+    const TGradientProps P = Orvel::Internal::PropsOf(Control);
     return Text(Control.Width(), " x ", Control.Height(), ", Shape ", int{P.Shape}, ", Style ",
                 int{P.Style}, ", Angle ", int{P.Angle}, ", Color1 ", std::hex, P.Color1,
                 ", Color2 ", P.Color2, std::dec, ", Border1 ", P.Border1, ", Border2 ", P.Border2,

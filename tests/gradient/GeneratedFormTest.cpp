@@ -11,19 +11,19 @@ namespace {
 // setting is the designed one, and the ones the form leaves out keep their defaults.
 TEST(UicColourTest, GeneratedCodeGivesTheDesignedValues)
 {
-    TGradientProps Designed;
-    Designed.Shape = gsCircle;
-    Designed.Color1 = clRed;
-    Designed.Color2 = clBtnShadow;
-    Designed.Border1 = 3;
-    Designed.PortionFactor = 20;
-    Designed.Angle = 45;
-    Designed.PaletteLock = true;
+    TGradientSettings Designed;
+    Designed.SetShape(gsCircle);
+    Designed.SetColor1(clRed);
+    Designed.SetColor2(clBtnShadow);
+    Designed.SetBorder1(3);
+    Designed.SetPortionFactor(20);
+    Designed.SetAngle(45);
+    Designed.SetPaletteLock(true);
 
     QWidget Window;
     Ui::DesignedColours Ui;
     Ui.setupUi(&Window);
-    EXPECT_TRUE(Ui.Gradient1->Props() == Designed);
+    EXPECT_TRUE(Ui.Gradient1->Settings() == Designed);
     EXPECT_EQ(Ui.Gradient1->geometry(), QRect(10, 10, 65, 65));
 }
 

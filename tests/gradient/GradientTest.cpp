@@ -24,6 +24,7 @@ using Orvel::Internal::SetCreatePaletteFails;
 // release keeps behind it: a canvas is its virtual table and that pointer.
 static_assert(sizeof(TGraphicControl) == sizeof(QWidget) + sizeof(void *));
 static_assert(sizeof(TGradient) == sizeof(TGraphicControl) + sizeof(void *));
+static_assert(sizeof(TGradientSettings) == sizeof(void *));
 static_assert(sizeof(TDeviceContext) == 2 * sizeof(void *));
 static_assert(sizeof(TCanvas) == sizeof(TDeviceContext));
 
@@ -65,7 +66,7 @@ TEST(GradientTest, NewControlHoldsTheDefaults)
     TGradient Grad;
     EXPECT_EQ(Grad.Width(), 65);
     EXPECT_EQ(Grad.Height(), 65);
-    EXPECT_EQ(Grad.Props(), TGradientProps{});
+    EXPECT_EQ(Grad.Settings(), TGradientSettings{});
     EXPECT_EQ(Grad.Color1(), clBlue);
     EXPECT_EQ(Grad.PortionFactor(), 50);
     EXPECT_EQ(Grad.RoundFactor(), 70);

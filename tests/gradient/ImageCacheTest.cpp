@@ -19,14 +19,14 @@ QImage Grabbed(QWidget &Widget)
 QImage Fresh(const TGradient &Grad)
 {
     TGradient Twin;
-    Configure(Twin, Grad.Props(), Grad.Width(), Grad.Height());
+    Configure(Twin, Orvel::Internal::PropsOf(Grad), Grad.Width(), Grad.Height());
     return Grabbed(Twin);
 }
 
 QImage FreshAt(const TGradient &Grad, qreal Ratio)
 {
     TGradient Twin;
-    Configure(Twin, Grad.Props(), Grad.Width(), Grad.Height());
+    Configure(Twin, Orvel::Internal::PropsOf(Grad), Grad.Width(), Grad.Height());
     return RenderAtRatio(Twin, Ratio);
 }
 

@@ -119,6 +119,28 @@ TEST(ApplicationTest, PolygonPointsReachTheLibrarysCanvas)
     EXPECT_EQ(Image.pixel(17, 7), qRgb(255, 255, 255));
 }
 
+// The settings as a value an application keeps: a copy is its own after either is written, and
+// each write answers what it did to a control that shows the settings.
+TEST(ApplicationTest, SettingsAreAValueWithTheControlsRules)
+{
+    TGradient Grad;
+    TGradientSettings Settings = Grad.Settings();
+    const TGradientSettings Before = Settings;
+    EXPECT_EQ(Settings.SetShape(gsCircle), TSettingsChange::Rebuild);
+    EXPECT_EQ(Settings.SetAngle(200), TSettingsChange::Ignored);
+    EXPECT_EQ(Settings.SetAngle(30), TSettingsChange::Stored); // a circle shows no angle
+    EXPECT_EQ(Settings.SetRoundFactor(-1), TSettingsChange::Repaint);
+    EXPECT_EQ(Settings.SetColor1(Qt::red), TSettingsChange::Rebuild);
+    EXPECT_EQ(Settings.Color1(), clRed);
+    EXPECT_TRUE(Before == Grad.Settings());
+    EXPECT_TRUE(Settings != Before);
+    Grad.SetSettings(Settings);
+    EXPECT_TRUE(Grad.Settings() == Settings);
+    EXPECT_EQ(Grad.Shape(), gsCircle);
+    EXPECT_EQ(Grad.Angle(), 30);
+    EXPECT_EQ(Grad.RoundFactor(), 0);
+}
+
 #if !defined(ORVEL_VERSION) || ORVEL_VERSION < ORVEL_VERSION_CHECK(1, 0, 0)
 #error "ORVEL_VERSION is missing, or not usable in #if"
 #endif

@@ -61,13 +61,13 @@ private=$(find "$prefix/include" -name '*_p.h')
 # What an application may see of the library: the classes and functions that the public headers
 # declare with ORVEL_EXPORT. The standard library's templates and Qt's inline virtuals keep their
 # headers' default visibility, and the linker adds its markers.
-classes='(Orvel::)?(TGradient|TGraphicControl|TCanvas|TDeviceContext|TColor)'
+classes='(Orvel::)?(TGradient|TGradientSettings|TGraphicControl|TCanvas|TDeviceContext|TColor)'
 functions='(Orvel::)?(ColorToRGB|ToQRgb|ToQColor|SystemColorName|RegisterColorMetaType|CreatePalette|DeleteObject|SelectPalette|RealizePalette|GetPaletteEntries)'
 # The private parts of the public classes, named after them as Qt names its own (QWidgetPrivate).
-private_classes='^((typeinfo|typeinfo name|vtable) for )?(TCanvas|TDeviceContext|TGraphicControl|TGradient)Private(::|$)'
+private_classes='^((typeinfo|typeinfo name|vtable) for )?(TCanvas|TDeviceContext|TGraphicControl|TGradient|TGradientSettings)Private(::|$)'
 # The private API that the project's QML module paints and names system colours with, exported
 # from every build.
-private_api='Orvel::Internal::(PaintGradient|CreateGradientPalette|SystemNameOf|ColorOfSystemName)\(|^((typeinfo|typeinfo name|vtable) for )?Orvel::Internal::TQtCanvas(::|$)'
+private_api='Orvel::Internal::(PaintGradient|CreateGradientPalette|PropsOf|SystemNameOf|ColorOfSystemName)\(|^((typeinfo|typeinfo name|vtable) for )?Orvel::Internal::TQtCanvas(::|$)'
 public="^((non-)?virtual thunk to |guard variable for )?$classes::|^(typeinfo|vtable|typeinfo name) for $classes\$|^(Orvel|Controls)::staticMetaObject\$|^$functions\(|^operator<<\(std::ostream&, TColor\)"
 # Qt's templates instantiated for our types are Qt's names (weak, so a static archive lists them),
 # a function template's with its return type first (GCC: "QDebug operator<< <...>", clang also

@@ -68,7 +68,7 @@ TEST_P(QmlSettingsTest, KeepsWhatTheWidgetKeeps)
     ASSERT_NE(Item, nullptr);
     TGradient Widget;
     Case.WidgetWrite(Widget);
-    EXPECT_EQ(Item->Props(), Widget.Props());
+    EXPECT_EQ(Item->Settings(), Widget.Settings());
     EXPECT_EQ(Item->implicitWidth(), TGradient::DefaultSize);
     EXPECT_EQ(Item->implicitHeight(), TGradient::DefaultSize);
     if (Case.Warning == nullptr) {
@@ -133,7 +133,7 @@ TEST(QmlSettings, WrongValuesAreReportedErrors)
         Host.Warnings.clear();
         const auto Object = Host.Create(QByteArray("import Orvel\nTGradient { ") + Binding + " }");
         ASSERT_NE(Object, nullptr) << Binding << Host.Errors.join('\n').toStdString();
-        EXPECT_EQ(qobject_cast<TQuickGradient *>(Object.get())->Props(), TGradientProps{})
+        EXPECT_EQ(qobject_cast<TQuickGradient *>(Object.get())->Settings(), TGradientSettings{})
             << Binding;
         EXPECT_EQ(Host.Warnings.size(), 1) << Binding;
     }
@@ -188,10 +188,11 @@ TEST_P(ChangeSignalTest, SignalsOncePerRealChange)
     const QMetaProperty Property = Meta->property(Meta->indexOfProperty(Case.Property));
     ASSERT_TRUE(Property.hasNotifySignal());
     QSignalSpy Spy(&Item, Property.notifySignal());
-    const TGradientProps Before = Item.Props();
+    const TGradientSettings Before = Item.Settings();
     Item.setProperty(Case.Property, Case.Value);
     EXPECT_EQ(Spy.count(), Case.Signals);
-    EXPECT_EQ(Item.Props() != Before, Case.Signals > 0) << "a signal for every change, only then";
+    EXPECT_EQ(Item.Settings() != Before, Case.Signals > 0)
+        << "a signal for every change, only then";
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, ChangeSignalTest, ::testing::ValuesIn(SignalCases),

@@ -105,14 +105,14 @@ TEST_P(DesignReleaseTest, ReleasedWithEventsPendingGoesCleanly)
         Form->FromDsgnToGrad();
     else
         Form->FromBufToGrad();
-    const TGradientProps Settled = Grad->Props();
+    const TGradientSettings Settled = Grad->Settings();
     const int Notified = Designer->Count();
     Form->Release();
     QueueEvents(*Form);
     ProcessEverything();
 
     EXPECT_TRUE(Form.isNull());
-    EXPECT_EQ(Grad->Props(), Settled);
+    EXPECT_EQ(Grad->Settings(), Settled);
     EXPECT_EQ(Designer->Count(), Notified);
     if (C.WithDesigner) {
         EXPECT_TRUE(Designer->UpToDate());

@@ -87,7 +87,7 @@ protected:
 
     TSeven ControlSeven() const
     {
-        const TGradientProps &P = Gradient.Props();
+        const TGradientProps P = Orvel::Internal::PropsOf(Gradient);
         return {P.Color1, P.Color2, P.Shape, P.Style, P.FillBackground, P.Angle, P.PortionFactor};
     }
 
@@ -125,7 +125,7 @@ protected:
                    ", the control " + Show(ControlSeven());
         if (GetParam().WithDesigner && !Designer->UpToDate())
             return "a write to the control was not followed by a notification";
-        const TGradientProps &P = Gradient.Props();
+        const TGradientProps P = Orvel::Internal::PropsOf(Gradient);
         if (P.Border1 != 3 || P.Border2 != 4 || P.RoundFactor != 33 || !P.PaletteLock)
             return "a setting the dialog does not edit changed";
         return {};

@@ -21,5 +21,12 @@ int main(int argc, char **argv)
     const bool AsDesigned = Ui.Gradient1->Shape() == gsCircle &&
                             Ui.Gradient1->Color1() == 0x00FF00 && Ui.Gradient1->Angle() == 0 &&
                             Ui.Gradient1->Color2() == clHighlight && Painted;
-    return AsDesigned ? 0 : 1;
+    // The settings as one value, changed and written back as an application keeps them.
+    TGradientSettings Settings = Ui.Gradient1->Settings();
+    const bool Clamped = Settings.SetPortionFactor(300) == TSettingsChange::Rebuild;
+    Ui.Gradient1->SetSettings(Settings);
+    const bool Written =
+        Clamped && Ui.Gradient1->PortionFactor() == 255 && Ui.Gradient1->Settings() == Settings;
+    std::printf("PortionFactor %d written %d\n", Ui.Gradient1->PortionFactor(), int(Written));
+    return AsDesigned && Written ? 0 : 1;
 }
