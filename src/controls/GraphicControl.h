@@ -14,7 +14,6 @@
 
 struct TGraphicControlPrivate;
 namespace Orvel::Internal {
-class TSolidRows;
 struct TGraphicControlAccess;
 } // namespace Orvel::Internal
 
@@ -22,7 +21,7 @@ struct TGraphicControlAccess;
 enum TControlStyleFlag : std::uint32_t {
     csOpaque = 1u << 0, ///< the control paints every pixel of its bounds
     /// Its image may be painted onto other canvases: what the control declares of itself. Its
-    /// own repaints come from a kept picture only with the image cache (SetImageCache).
+    /// own repaints come from a kept picture only when it keeps one (SetKeptPicture).
     csReplicatable = 1u << 1,
 };
 /// A set of TControlStyleFlag values, or-ed together.
@@ -81,7 +80,7 @@ public:
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
 
     /// Asks for a repaint. The repaint that a move alone asks for, from an override of
-    /// SetBounds after it has called the base, keeps the picture of the image cache: a move
+    /// SetBounds after it has called the base, copies the kept picture (SetKeptPicture): a move
     /// changes none of its pixels.
     virtual void Invalidate();
 
@@ -94,18 +93,19 @@ protected:
     /// The canvas of the paint under way. Outside a paint it is a canvas that draws nowhere.
     [[nodiscard]] TCanvas &Canvas() const;
 
-    /// Keeps the painted picture in an image of the control's size in device pixels, and
-    /// repaints from it until Invalidate, a resize, a change of the application's palette
-    /// (system colours) or of the device pixel ratio makes it stale; a move keeps it, and
-    /// hiding the control frees it. The picture is made at the first paint after a change that the
-    /// canvas cannot write straight into the target's pixels, and otherwise at the second: the
-    /// first then paints the target itself. Only for controls whose picture changes through
-    /// Invalidate alone.
-    void SetImageCache(bool Enabled);
+    /// Turns the kept picture on or off (off by default). The kept picture is the painted picture
+    /// in an image of the control's size in device pixels, which repaints copy until
+    /// Invalidate, a resize, a change of the application's palette (system colours) or of the
+    /// device pixel ratio makes it stale; a move keeps it, and hiding the control frees it. The
+    /// picture is made at the first paint after a change that the canvas cannot write straight
+    /// into the target's pixels, and otherwise at the second: the first then paints the target
+    /// itself. Only for controls whose picture changes through Invalidate alone.
+    void SetKeptPicture(bool Enabled);
 
-    /// With the image cache on: whether the current picture is worth keeping, that is, whether
-    /// painting it again costs more than copying it. A control whose picture is a few plain
-    /// fills answers false and is painted straight onto the target. Asked at each paint.
+    /// With the kept picture on (SetKeptPicture): whether the current picture is worth keeping,
+    /// that is, whether painting it again costs more than copying it. A control whose picture is
+    /// a few plain fills answers false and is painted straight onto the target. Asked at each
+    /// paint.
     [[nodiscard]] virtual bool PictureWorthKeeping() const { return true; }
 
     /// Paints the control: Paint() onto a canvas of the widget, or the kept picture.
@@ -127,8 +127,6 @@ private:
     // Paints the control onto Target, as the paint event does onto the screen.
     void PaintTo(TCanvas &Target);
     void GeometryChanged();
-    void RenderCache(QSize DeviceSize, qreal Ratio);
-    void DropCache();
 
     std::unique_ptr<TGraphicControlPrivate> const d;
 };

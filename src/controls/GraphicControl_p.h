@@ -4,14 +4,9 @@
 // applications see GraphicControl.h only.
 
 #include "GraphicControl.h"
+#include "KeptPicture.h"
 
-#include <QImage>
 #include <QRect>
-#include <QtGlobal>
-
-namespace Orvel::Internal {
-class TSolidRows;
-}
 
 struct TGraphicControlPrivate {
     TControlStyle FControlStyle = 0;
@@ -23,39 +18,20 @@ struct TGraphicControlPrivate {
     // repaint it asks for.
     bool FMovedOnly = false;
     TCanvas *FCanvas = nullptr;
-    bool FCacheEnabled = false;
-    bool FCacheStale = true;
-    // The picture since the last Invalidate has been painted once, straight onto the target.
-    bool FShownUnkept = false;
-    // Painting this picture onto the target could not tell which pixels it wrote (a polygon, a
-    // pattern): its picture is painted on its own, not after a second paint onto the target.
-    bool FRecordLost = false;
-    QImage FCache;
-    qreal FCacheRatio = 1; // device pixels per logical pixel of FCache
-    // The opaque run of each row of a picture with transparent parts, when it has no other
-    // pixels: it then goes onto the target as copies of those runs. Empty otherwise.
-    std::unique_ptr<Orvel::Internal::TSolidRows> FCacheRows;
-    bool FCacheRowsPending = false; // the runs are to be found at the next repaint
-    // FCache holds only its runs (FCacheRows), some of them only in the rows they repeat: every
-    // other pixel is left as the memory had it, and the picture is to be completed before
-    // anything but the runs is read.
-    bool FCacheIncomplete = false;
-
-    // FCache now holds the picture, of this ratio; with transparent parts, its runs are to be
-    // found.
-    void PictureKept(qreal Ratio, bool Transparent);
+    Orvel::Internal::TKeptPicture FPicture;
 };
 
 namespace Orvel::Internal {
 
-// Controls with more device pixels than this paint straight to the target, uncached.
-inline constexpr qint64 MaxCachedPixels = qint64{4096} * 4096;
-
 struct TGraphicControlAccess {
     static void PaintTo(TGraphicControl &Control, TCanvas &Target) { Control.PaintTo(Target); }
-    static bool HasCachedImage(const TGraphicControl &Control) noexcept
+    static bool PictureWorthKeeping(const TGraphicControl &Control)
     {
-        return !Control.d->FCache.isNull();
+        return Control.PictureWorthKeeping();
+    }
+    static bool HasKeptPicture(const TGraphicControl &Control) noexcept
+    {
+        return Control.d->FPicture.Held();
     }
 };
 
@@ -65,10 +41,10 @@ inline void PaintTo(TGraphicControl &Control, TCanvas &Target)
     TGraphicControlAccess::PaintTo(Control, Target);
 }
 
-// Whether the control holds a picture of itself to repaint from.
-[[nodiscard]] inline bool HasCachedImage(const TGraphicControl &Control) noexcept
+// Whether the control holds a kept picture of itself to repaint from.
+[[nodiscard]] inline bool HasKeptPicture(const TGraphicControl &Control) noexcept
 {
-    return TGraphicControlAccess::HasCachedImage(Control);
+    return TGraphicControlAccess::HasKeptPicture(Control);
 }
 
 } // namespace Orvel::Internal

@@ -29,8 +29,8 @@ TGradient::TGradient(QWidget *AOwner)
     // Forms write colours as QColor or as the older integers; both must reach SetColor1.
     RegisterColorMetaType();
     SetControlStyle(ControlStyle() | csReplicatable);
-    // Every change of the picture goes through Invalidate, so repaints can come from an image.
-    SetImageCache(true);
+    // Every change of the picture goes through Invalidate, so repaints can copy a kept picture.
+    SetKeptPicture(true);
     SetWidth(DefaultSize);
     SetHeight(DefaultSize);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

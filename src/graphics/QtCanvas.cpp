@@ -29,7 +29,7 @@ void TQtCanvas::ClearBox(const TRect &Box)
     FWriter->FillBox(Box.Left, Box.Top, Box.Right, Box.Bottom, TInk{});
 }
 
-bool TQtCanvas::RecordPainted(TPaintedRows &Painted)
+bool TQtCanvas::RecordPainted(TFinishedRows &Painted)
 {
     return FWriter->Record(Painted);
 }

@@ -10,7 +10,7 @@
 class QPainter;
 class QColor;
 namespace Orvel::Internal {
-class TPaintedRows;
+class TFinishedRows;
 class TSpanWriter;
 struct TInk;
 } // namespace Orvel::Internal
@@ -54,7 +54,7 @@ public:
     // Reports to Painted, which must outlive the canvas, the device pixels every figure from now
     // on writes into the image behind the painter; read it after Flush. False, with nothing
     // reported, when the canvas does not write the rows of an image itself.
-    bool RecordPainted(TPaintedRows &Painted);
+    bool RecordPainted(TFinishedRows &Painted);
 
     // Whether a canvas over Painter puts the figures straight into the rows of an image (the
     // first of the two ways above): then painting them costs little more than writing their

@@ -78,7 +78,7 @@ protected:
         // changed, makes the control's picture.
         Grad->repaint();
         if (!Grad->visibleRegion().isEmpty())
-            Painted += Orvel::Internal::HasCachedImage(*Grad) ? 1 : 0;
+            Painted += Orvel::Internal::HasKeptPicture(*Grad) ? 1 : 0;
         PaintOffScreen(*Grad);
         if (Kind % 7 == 0) {
             TRecordingCanvas Failing;

@@ -2,7 +2,7 @@
 // processor's caches.
 
 #include "HeldPolygons.h"
-#include "PaintedRows.h"
+#include "FinishedRows.h"
 
 #include "RoundKernels.h"
 #include "SpanFill.h"

@@ -4,8 +4,8 @@
 #include "RasterBatch.h"
 
 #include "BatchFigure.h"
+#include "FinishedRows.h"
 #include "HeldPolygons.h"
-#include "PaintedRows.h"
 #include "RowComposer.h"
 
 namespace Orvel::Internal {

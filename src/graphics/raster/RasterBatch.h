@@ -12,7 +12,7 @@
 
 namespace Orvel::Internal {
 
-class TPaintedRows;
+class TFinishedRows;
 
 // Solid figures for the rows of a 32-bit image, held back and then put down together row by
 // row, each pixel written once: on every row the figures are taken from the last one added to
@@ -66,8 +66,8 @@ public:
 
     // Reports the columns of the figures put down from now on to Painted, in image pixels, until
     // it is nullptr again. Polygons report only their rows, a block at a time as they are put
-    // down (a record of runs is lost by any).
-    void Record(TPaintedRows *Painted) noexcept { FPainted = Painted; }
+    // down.
+    void Record(TFinishedRows *Painted) noexcept { FPainted = Painted; }
 
 private:
     // Canvas rows as rows of the image.
@@ -91,7 +91,7 @@ private:
     QRect FClip;
     std::unique_ptr<TStore> FStore;
     int FFigureCount = 0;
-    TPaintedRows *FPainted = nullptr;
+    TFinishedRows *FPainted = nullptr;
 
     // Polygons held.
     struct THeldPolygon;

@@ -3,7 +3,7 @@
 
 #include "RowComposer.h"
 
-#include "PaintedRows.h"
+#include "FinishedRows.h"
 #include "SpanFill.h"
 
 #include <algorithm>
@@ -131,7 +131,7 @@ void TRasterBatch::TRowComposer::ReportRow(std::int32_t Y, std::int32_t CopyOf)
 }
 
 void TRasterBatch::TRowComposer::Run(const TRows &Rows, const QRect &Clip, const TFigure *Figures,
-                                     int Count, TPaintedRows *Painted)
+                                     int Count, TFinishedRows *Painted)
 {
     ClearVectorUpperHalves();
     FKernels = &RoundKernels();

@@ -51,7 +51,7 @@ class TRasterBatch::TRowComposer {
 public:
     // Painted, when not nullptr, gets the columns of every row written.
     void Run(const TRows &Rows, const QRect &Clip, const TFigure *Figures, int Count,
-             TPaintedRows *Painted);
+             TFinishedRows *Painted);
 
 private:
     // The round figures of the row being composed whose corners cross it: what their spans
@@ -124,7 +124,7 @@ private:
     QRect FClip;
     const TFigure *FFigures = nullptr;
     int FFigureCount = 0;
-    TPaintedRows *FPainted = nullptr;
+    TFinishedRows *FPainted = nullptr;
 
     std::uint16_t FOrder[MaxFigures];  // by first row, then as added
     std::uint16_t FActive[MaxFigures]; // figures on the current row, as added

@@ -1,7 +1,7 @@
 #include "SpanWriter.h"
 
 #include "DeviceMap.h"
-#include "PaintedRows.h"
+#include "FinishedRows.h"
 #include "RasterBatch.h"
 
 #include <QBrush>
@@ -108,7 +108,7 @@ public:
 
     void Flush() override { FBatch.Flush(); }
 
-    bool Record(TPaintedRows &Painted) override
+    bool Record(TFinishedRows &Painted) override
     {
         FPainted = &Painted;
         FBatch.Record(&Painted);
@@ -120,14 +120,14 @@ private:
     {
         // QPainter's patterns do not report their columns.
         if (FPainted != nullptr)
-            FPainted->Lose();
+            FPainted->AddUnreported();
         FBatch.Flush();
         return FPatterns;
     }
 
     TRasterBatch FBatch;
     TPainterWriter FPatterns;
-    TPaintedRows *FPainted = nullptr;
+    TFinishedRows *FPainted = nullptr;
 };
 
 // Makes the painter work in device pixels while it lives: its transform undone, so that each
@@ -199,7 +199,7 @@ public:
 
     void Flush() override { FDevice->Flush(); }
 
-    bool Record(TPaintedRows &Painted) override { return FDevice->Record(Painted); }
+    bool Record(TFinishedRows &Painted) override { return FDevice->Record(Painted); }
 
 private:
     TDeviceMap FMap;

@@ -13,7 +13,7 @@ class QPainter;
 
 namespace Orvel::Internal {
 
-class TPaintedRows;
+class TFinishedRows;
 
 // What a figure is painted with: one opaque pixel value, or a pattern that replaces it.
 struct TInk {
@@ -52,9 +52,9 @@ public:
     virtual void Flush() {}
 
     // Reports to Painted, which must outlive the writer, the device pixels of the image behind
-    // the painter that every figure from now on writes (see TPaintedRows). False, with nothing
+    // the painter that every figure from now on writes (see TFinishedRows). False, with nothing
     // reported, for a writer that does not write the rows of an image itself.
-    virtual bool Record(TPaintedRows &) { return false; }
+    virtual bool Record(TFinishedRows &) { return false; }
 
 protected:
     // Spans already cut to the clip, a run of rows at a time.

@@ -1,6 +1,6 @@
 #include "SolidRows.h"
 
-#include "raster/PaintedRows.h"
+#include "PaintedRows.h"
 #include "raster/SpanFill.h"
 #include "raster/SpanWriter.h"
 

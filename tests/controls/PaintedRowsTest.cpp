@@ -1,4 +1,4 @@
-#include "raster/PaintedRows.h"
+#include "PaintedRows.h"
 #include "QtCanvas.h"
 #include "SolidRows.h"
 #include "raster/DeviceMap.h"

@@ -49,18 +49,17 @@ const std::function<void(TGradient &)> Changes[] = {
 
 } // namespace
 
-TEST(ImageCacheTest, RepaintsShowEveryChange)
+TEST(KeptPictureTest, RepaintsShowEveryChange)
 {
     TGradient Grad;
     Configure(Grad, Plain(gsRectangle, gtLinear, 30, 255), 60, 40);
-    EXPECT_FALSE(Orvel::Internal::HasCachedImage(Grad))
-        << "nothing is cached before the first paint";
+    EXPECT_FALSE(Orvel::Internal::HasKeptPicture(Grad)) << "nothing is kept before the first paint";
     EXPECT_EQ(Grabbed(Grad), PaintControl(Grad).convertToFormat(QImage::Format_RGB32));
-    EXPECT_FALSE(Orvel::Internal::HasCachedImage(Grad))
+    EXPECT_FALSE(Orvel::Internal::HasKeptPicture(Grad))
         << "the first paint goes straight onto the target";
     EXPECT_EQ(Grabbed(Grad), Fresh(Grad)) << "the repaint that keeps the picture";
-    EXPECT_TRUE(Orvel::Internal::HasCachedImage(Grad));
-    EXPECT_EQ(Grabbed(Grad), Fresh(Grad)) << "a repaint from the image";
+    EXPECT_TRUE(Orvel::Internal::HasKeptPicture(Grad));
+    EXPECT_EQ(Grabbed(Grad), Fresh(Grad)) << "a repaint from the kept picture";
 
     // Each change shows at the paint straight after it, and at the repaint from the picture
     // kept then.
@@ -71,11 +70,11 @@ TEST(ImageCacheTest, RepaintsShowEveryChange)
     }
 }
 
-class ImageCacheRatioTest : public ::testing::TestWithParam<qreal> {};
+class KeptPictureRatioTest : public ::testing::TestWithParam<qreal> {};
 
 // At any device pixel ratio, each change shows at the next repaint, whether the control kept a
 // picture before it or not.
-TEST_P(ImageCacheRatioTest, RepaintsShowEveryChange)
+TEST_P(KeptPictureRatioTest, RepaintsShowEveryChange)
 {
     const qreal Ratio = GetParam();
     TGradient Grad;
@@ -87,7 +86,7 @@ TEST_P(ImageCacheRatioTest, RepaintsShowEveryChange)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, ImageCacheRatioTest, ::testing::Values(1.0, 1.25, 1.5, 2.0),
+INSTANTIATE_TEST_SUITE_P(Ratios, KeptPictureRatioTest, ::testing::Values(1.0, 1.25, 1.5, 2.0),
                          [](const auto &Info) {
                              return "Ratio" + std::to_string(static_cast<int>(Info.param * 100));
                          });
@@ -103,26 +102,26 @@ void PrintTo(const TKeptCase &Case, std::ostream *Out)
     *Out << Case.Name;
 }
 
-class ImageCacheKindTest : public ::testing::TestWithParam<TKeptCase> {};
+class KeptPictureKindTest : public ::testing::TestWithParam<TKeptCase> {};
 
 // Straight stripes and rectangular rings are painted straight onto the target; the others keep
 // a picture of device size from their second paint on, which a change of ratio (the window
 // moved to another screen) replaces before it is shown.
-TEST_P(ImageCacheKindTest, KeepsCostlyPicturesAtTheCurrentRatio)
+TEST_P(KeptPictureKindTest, KeepsCostlyPicturesAtTheCurrentRatio)
 {
     const TKeptCase &Case = GetParam();
     TGradient Grad;
     Configure(Grad, Case.Props, 45, 31);
     EXPECT_EQ(RenderAtRatio(Grad, 1.0), FreshAt(Grad, 1.0)) << "the first paint";
-    EXPECT_FALSE(Orvel::Internal::HasCachedImage(Grad));
+    EXPECT_FALSE(Orvel::Internal::HasKeptPicture(Grad));
     for (const qreal Ratio : {1.0, 2.0, 1.5, 1.0, 1.25}) {
         EXPECT_EQ(RenderAtRatio(Grad, Ratio), FreshAt(Grad, Ratio)) << "ratio " << Ratio;
-        EXPECT_EQ(Orvel::Internal::HasCachedImage(Grad), Case.Kept);
+        EXPECT_EQ(Orvel::Internal::HasKeptPicture(Grad), Case.Kept);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, ImageCacheKindTest,
+    Kinds, KeptPictureKindTest,
     ::testing::Values(TKeptCase{"Stripes0", Plain(gsRectangle, gtLinear, 0, 255), false},
                       TKeptCase{"BiLinear90", Plain(gsSquare, gtBiLinear, 90, 255), false},
                       TKeptCase{"Frames", Plain(gsRectangle, gtRadial, 0, 255), false},
@@ -133,20 +132,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A device whose pixels the canvas does not write itself (a recording here) gets the picture
 // from its first paint on: painting round figures through QPainter costs more than the copy.
-TEST(ImageCacheTest, OtherDevicesGetTheKeptPictureFromTheFirstPaint)
+TEST(KeptPictureTest, OtherDevicesGetTheKeptPictureFromTheFirstPaint)
 {
     TGradient Grad;
     Configure(Grad, Plain(gsCircle, gtRadial, 0, 255), 30, 20);
     QPicture Recording;
     Grad.render(&Recording);
-    EXPECT_TRUE(Orvel::Internal::HasCachedImage(Grad));
+    EXPECT_TRUE(Orvel::Internal::HasKeptPicture(Grad));
     QImage Played(30, 20, QImage::Format_RGB32);
     Played.fill(Qt::white);
     QPainter(&Played).drawPicture(0, 0, Recording);
     EXPECT_EQ(PixelRGB(Played, 15, 10), PixelRGB(Fresh(Grad), 15, 10));
 }
 
-TEST(ImageCacheTest, SystemColourChangesShowAtTheNextRepaint)
+TEST(KeptPictureTest, SystemColourChangesShowAtTheNextRepaint)
 {
     const QPalette Saved = QApplication::palette();
     TGradient Grad;
@@ -164,7 +163,7 @@ TEST(ImageCacheTest, SystemColourChangesShowAtTheNextRepaint)
     EXPECT_EQ(Grabbed(Grad), Fresh(Grad));
 }
 
-TEST(ImageCacheTest, UnpaintedPixelsShowWhatLiesBehind)
+TEST(KeptPictureTest, UnpaintedPixelsShowWhatLiesBehind)
 {
     QWidget Parent;
     Parent.resize(40, 30);
@@ -181,21 +180,21 @@ TEST(ImageCacheTest, UnpaintedPixelsShowWhatLiesBehind)
     }
 }
 
-TEST(ImageCacheTest, HidingFreesTheImageAndHugeControlsPaintUncached)
+TEST(KeptPictureTest, HidingFreesThePictureAndHugeControlsPaintUnkept)
 {
     TGradient Grad;
     Grad.SetShape(gsEllipse);
     Grad.show();
     Grabbed(Grad);
     Grabbed(Grad);
-    EXPECT_TRUE(Orvel::Internal::HasCachedImage(Grad));
+    EXPECT_TRUE(Orvel::Internal::HasKeptPicture(Grad));
     Grad.hide();
-    EXPECT_FALSE(Orvel::Internal::HasCachedImage(Grad));
+    EXPECT_FALSE(Orvel::Internal::HasKeptPicture(Grad));
 
     TGradient Huge;
     Configure(Huge, Plain(), 5000, 5000);
     QImage Corner(10, 10, QImage::Format_RGB32);
     Huge.render(&Corner, QPoint(), QRegion(0, 0, 10, 10));
-    EXPECT_FALSE(Orvel::Internal::HasCachedImage(Huge));
+    EXPECT_FALSE(Orvel::Internal::HasKeptPicture(Huge));
     EXPECT_EQ(PixelRGB(Corner, 0, 0), 0u) << "the top of the stripes, in Color2";
 }

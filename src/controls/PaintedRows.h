@@ -1,12 +1,14 @@
 #pragma once
 
-// The columns a paint writes on each row of an image, kept while it paints, so that a picture of
-// what it painted can be taken out of the image afterwards; or, for a picture with no transparent
-// pixel, the rows it writes, so that each can be taken as soon as it is final.
+// The kept picture's record of one paint onto the target: the columns the paint writes on each
+// row of the target's image, so that the picture of what it painted can be taken out of the image
+// as it goes; or, for a picture with no transparent pixel, the rows it writes, so that each can be
+// taken as soon as it is final. The rasteriser reports to it through TFinishedRows.
 
-#include "Raster.h"
-#include "SpanFill.h"
-#include "StreamCopy.h"
+#include "raster/FinishedRows.h"
+#include "raster/Raster.h"
+#include "raster/SpanFill.h"
+#include "raster/StreamCopy.h"
 
 #include <QRect>
 #include <QRgb>
@@ -28,17 +30,15 @@ namespace Orvel::Internal {
 // the paint wrote there: it is lost only by a write that does not say which rows it covers, and a
 // polygon's rows are copied as each block of them is put down (AddRows), where a run record is
 // lost by any polygon. TakeRest then copies the rows not copied since they were last written.
-class TPaintedRows {
+class TPaintedRows final : public TFinishedRows {
 public:
     enum TKind { OpaqueRuns, WholeRows };
 
-    ~TPaintedRows()
+    ~TPaintedRows() override
     {
         if (FStream)
             StreamFence();
     }
-    TPaintedRows(const TPaintedRows &) = delete;
-    TPaintedRows &operator=(const TPaintedRows &) = delete;
 
     explicit TPaintedRows(const QRect &Area, TKind Kind = OpaqueRuns)
         : FArea(Area), FKind(Kind),
@@ -51,6 +51,7 @@ public:
     [[nodiscard]] const QRect &Area() const noexcept { return FArea; }
     [[nodiscard]] bool Lost() const noexcept { return FLost; }
     void Lose() noexcept { FLost = true; }
+    void AddUnreported() noexcept override { Lose(); }
 
     // Has every span added from now on copied, as it is added, from the image at Image (rows
     // ImageStride bytes apart) into a picture of Area at Picture (rows PictureStride bytes
@@ -86,7 +87,7 @@ public:
     [[nodiscard]] std::span<const std::int32_t> CopyOf() const noexcept { return FCopyOf; }
 
     // The columns Span of image row Row are written with opaque pixels.
-    void Add(std::int32_t Row, TSpan Span) noexcept
+    void Add(std::int32_t Row, TSpan Span) noexcept override
     {
         if (FLost || Span.IsEmpty())
             return;
@@ -123,7 +124,7 @@ public:
 
     // The columns Span of image row Row are written as a copy of the same columns of row Of,
     // which were the last added there.
-    void AddCopy(std::int32_t Row, std::int32_t Of, TSpan Span) noexcept
+    void AddCopy(std::int32_t Row, std::int32_t Of, TSpan Span) noexcept override
     {
         if (FLost || Span.IsEmpty())
             return;
@@ -149,7 +150,7 @@ public:
     }
 
     // Row Row of the image is written in more than one run.
-    void AddApart(std::int32_t Row) noexcept
+    void AddApart(std::int32_t Row) noexcept override
     {
         if (FKind == OpaqueRuns)
             FLost = true;
@@ -158,7 +159,7 @@ public:
     }
 
     // A polygon is to be written, whose rows are reported by AddRows as they are put down.
-    void AddPolygon() noexcept
+    void AddPolygon() noexcept override
     {
         if (FKind == OpaqueRuns)
             FLost = true;
@@ -166,7 +167,7 @@ public:
 
     // Rows Top to Bottom (exclusive) of the image have just been written, in any columns, and
     // are copied whole into the picture of a record of whole rows while they are at hand.
-    void AddRows(std::int32_t Top, std::int32_t Bottom) noexcept
+    void AddRows(std::int32_t Top, std::int32_t Bottom) noexcept override
     {
         if (FKind == OpaqueRuns || FLost || FPicture == nullptr)
             return;
@@ -191,7 +192,7 @@ public:
     }
 
     // Pixels of this value may be written.
-    void AddInk(QRgb Pixel) noexcept
+    void AddInk(QRgb Pixel) noexcept override
     {
         if (FKind == OpaqueRuns && qAlpha(Pixel) != 255)
             FLost = true;

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-using Orvel::Internal::HasCachedImage;
+using Orvel::Internal::HasKeptPicture;
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST_P(RepaintPlacesTest, EveryRepaintShowsTheSamePixels)
 {
     const QImage Direct = Render();
     const QImage Kept = Render();
-    EXPECT_EQ(HasCachedImage(*Grad), GetParam().Look.Kept);
+    EXPECT_EQ(HasKeptPicture(*Grad), GetParam().Look.Kept);
     const QImage Copied = Render();
     EXPECT_EQ(DifferentPixels(Direct, Kept), 0) << "direct and kept";
     EXPECT_EQ(DifferentPixels(Kept, Copied), 0) << "kept and copied";
@@ -170,7 +170,7 @@ TEST_P(RepaintMoveTest, AMoveKeepsThePictureAndAnotherRatioReplacesIt)
     Scene.Parent.resize(140, 120);
     Scene.At(1.25);
     Scene.At(1.25);
-    ASSERT_TRUE(HasCachedImage(*Scene.Grad));
+    ASSERT_TRUE(HasKeptPicture(*Scene.Grad));
     const int Painted = Scene.Grad->Paints;
 
     GetParam().Move(*Scene.Grad, QPoint(7, 2));
@@ -236,7 +236,7 @@ TEST_P(RepaintShapeChangeTest, ThePictureKeptAgainShowsNothingOfTheOneBefore)
     TScene Scene(Plain(gsRoundRect, gtRadial, 0, 255), Bounds);
     for (int Repaint = 0; Repaint < 3; ++Repaint)
         Scene.At(Ratio);
-    ASSERT_TRUE(HasCachedImage(*Scene.Grad));
+    ASSERT_TRUE(HasKeptPicture(*Scene.Grad));
 
     Scene.Grad->SetShape(gsCircle);
     TScene Fresh(Plain(gsCircle, gtRadial, 0, 255), Bounds);
@@ -260,7 +260,7 @@ TEST_P(RepaintShapeChangeTest, AnotherDeviceShowsNothingOfThePictureBefore)
         for (int Repaint = 0; Repaint < 3; ++Repaint)
             Scene.At(Ratio);
     }
-    ASSERT_TRUE(HasCachedImage(*Scene.Grad));
+    ASSERT_TRUE(HasKeptPicture(*Scene.Grad));
 
     // 24-bit pixels, which only QPainter writes.
     const auto Other = [Ratio](QWidget &Parent) {

@@ -16,7 +16,7 @@ namespace Orvel::Internal {
 class TPaintedRows;
 
 // A premultiplied 32-bit picture whose every row is transparent, then opaque, then transparent
-// again (any part may be empty), as a control's picture is when its outermost figure covers
+// again (any part may be empty), as a kept picture is when its outermost figure covers
 // all it paints. Such a picture goes onto a target by copying the opaque run of each row:
 // source-over would give the same pixels at the cost of a blend of every pixel.
 class ORVEL_AUTOTEST_EXPORT TSolidRows {
