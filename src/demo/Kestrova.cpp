@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 #include "KestrovaMain.h"
-#include "OrvelResources.h"
+#include "KestrovaResources.h"
 #include "VersionInfo.h"
 
 #include <QApplication>
@@ -43,7 +43,7 @@ QString ProgramName(const char *Argv0)
 
 void InitApplication(QApplication &App)
 {
-    InitOrvelResources();
+    InitKestrovaResources();
     App.setApplicationName(QStringLiteral("kestrova"));
     App.setApplicationVersion(QString::fromUtf8(KestrovaVersion.ProductVersion));
     App.setOrganizationName(QString::fromUtf8(KestrovaVersion.CompanyName));

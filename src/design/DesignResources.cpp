@@ -1,14 +1,11 @@
 #include "DesignResources.h"
 
-#include "OrvelResources.h"
-
 #include <QtGlobal>
 
 static void InitOnce()
 {
     Q_INIT_RESOURCE(DesignPictures);
     Q_INIT_RESOURCE(PalettePictures);
-    InitOrvelResources();
 }
 
 void InitDesignResources()

@@ -121,12 +121,6 @@ inline constexpr std::uint32_t SystemColorFlag = 0x80000000u;
     return TColor(static_cast<std::int32_t>(SystemColorFlag | Index));
 }
 
-/// Whether the colour names a system colour; the same as TColor::IsSystem().
-[[nodiscard]] constexpr bool IsSystemColor(TColor Color) noexcept
-{
-    return Color.IsSystem();
-}
-
 } // namespace Orvel
 
 /// \name Plain colours

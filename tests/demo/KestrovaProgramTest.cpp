@@ -1,4 +1,4 @@
-#include "OrvelResources.h"
+#include "KestrovaResources.h"
 
 #include <QImage>
 #include <QProcess>
@@ -223,7 +223,7 @@ TEST_F(ScreenshotTest, BevelsDrawEtchedLinesAcrossTheWindow)
 
 TEST(ProductIconTest, IsA32By32SixteenColourImageWithAClearSurround)
 {
-    InitOrvelResources();
+    InitKestrovaResources();
     const QImage Icon = QImage(":/orvel/MAINICON").convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(Icon.size(), QSize(32, 32));
     std::set<QRgb> Colours;

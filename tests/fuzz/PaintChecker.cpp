@@ -1,8 +1,9 @@
 #include "PaintChecker.h"
 
-#include "ExactWide.h"
+#include "BandTiling.h"
 #include "GraphicControl_p.h"
 #include "QtCanvas.h"
+#include "Repaints.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,7 +12,6 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -63,95 +63,6 @@ std::string Show(const TRect &R)
 {
     return Text("(", R.Left, ", ", R.Top, ", ", R.Right, ", ", R.Bottom, ")");
 }
-
-// Columns Left up to, not including, Right.
-struct TColumns {
-    std::int64_t Left = 0;
-    std::int64_t Right = 0;
-};
-
-// The pixels of row Y whose top-left corner lies inside the polygon by the alternate rule:
-// every edge but a flat one covers the rows from its upper end up to, not including, its lower
-// one, and a corner is inside when an odd number of the edges covering its row cross the row at
-// or left of it. Each crossing is an exact fraction, so its spans run from the first column at
-// or right of one crossing to the first at or right of the next.
-std::vector<TColumns> PolygonRow(std::span<const TPoint> Points, std::int32_t Y)
-{
-    std::vector<std::int64_t> Starts;
-    for (std::size_t I = 0; I < Points.size() && Points.size() >= 3; ++I) {
-        TPoint A = Points[I], B = Points[(I + 1) % Points.size()];
-        if (A.Y > B.Y)
-            std::swap(A, B);
-        if (Y < A.Y || Y >= B.Y)
-            continue;
-        // The corner (X, Y) lies at or right of the edge when X * Dy >= A.X * Dy + (Y - A.Y) * Dx.
-        const std::int64_t Dy = std::int64_t{B.Y} - A.Y, Dx = std::int64_t{B.X} - A.X;
-        const TExactWide Corner =
-            TExactWide::Product(A.X, Dy) + TExactWide::Product(std::int64_t{Y} - A.Y, Dx);
-        Starts.push_back(Corner.CeilDiv(Dy));
-    }
-    std::sort(Starts.begin(), Starts.end());
-    std::vector<TColumns> Row;
-    for (std::size_t I = 0; I + 1 < Starts.size(); I += 2)
-        Row.push_back({Starts[I], Starts[I + 1]});
-    return Row;
-}
-
-// The spans that the stripes cover on the rows being watched, worked out from each call on its
-// own terms rather than by the canvas's rasteriser.
-class TRowCoverage {
-public:
-    void Watch(std::int32_t Row) { FRows[Row]; }
-
-    void Add(const TCanvasCall &Call, const QRect &Clip)
-    {
-        const std::int64_t ClipRight = std::int64_t{Clip.left()} + Clip.width();
-        const std::int64_t ClipBottom = std::int64_t{Clip.top()} + Clip.height();
-        for (auto It = FRows.lower_bound(Clip.top()); It != FRows.end() && It->first < ClipBottom;
-             ++It) {
-            const std::int32_t Y = It->first;
-            std::vector<TColumns> Row;
-            if (Call.Op == TCanvasOp::FillRect) {
-                const TRect B = Call.Box();
-                if (B.Top <= Y && Y < B.Bottom)
-                    Row.push_back({B.Left, B.Right});
-            } else if (Call.Op == TCanvasOp::Polygon) {
-                Row = PolygonRow(Call.Points, Y);
-            }
-            for (TColumns C : Row) {
-                C.Left = std::max<std::int64_t>(C.Left, Clip.left());
-                C.Right = std::min(C.Right, ClipRight);
-                if (C.Left < C.Right)
-                    It->second.push_back(C);
-            }
-        }
-    }
-
-    // The first watched row whose spans do not cover Left to Right exactly once (at least
-    // once when Overlaps are allowed).
-    [[nodiscard]] std::string Fault(std::int32_t Left, std::int32_t Right, bool Overlaps)
-    {
-        for (auto &[Row, Spans] : FRows) {
-            std::sort(Spans.begin(), Spans.end(),
-                      [](TColumns A, TColumns B) { return A.Left < B.Left; });
-            std::int64_t Reached = Left;
-            for (const TColumns &S : Spans) {
-                if (S.Left > Reached)
-                    return Text("row ", Row, ": columns ", Reached, " to ", S.Left, " unpainted");
-                if (S.Left < Reached && !Overlaps)
-                    return Text("row ", Row, ": columns ", S.Left, " to ",
-                                std::min<std::int64_t>(Reached, S.Right), " painted twice");
-                Reached = std::max<std::int64_t>(Reached, S.Right);
-            }
-            if (Reached < Right)
-                return Text("row ", Row, ": columns ", Reached, " to ", Right, " unpainted");
-        }
-        return {};
-    }
-
-private:
-    std::map<std::int32_t, std::vector<TColumns>> FRows;
-};
 
 } // namespace
 
@@ -388,7 +299,7 @@ std::string TPaintChecker::CheckTiling(std::span<const std::int32_t> ExtraRows) 
         FProps.Style == gtBiLinear && ((FPlan.Steps == 0 && FPlan.Border2Size == 0) ||
                                        (FPlan.Kind == pkSlanted && FPlan.LastPos <= 1 &&
                                         FPlan.Border1Size + FPlan.GradSize == 0));
-    TRowCoverage Coverage;
+    TBandTiling Coverage;
     if (A.Right - A.Left <= AllRowsSide && Height <= AllRowsSide) {
         for (std::int32_t Y = A.Top; Y < A.Bottom; ++Y)
             Coverage.Watch(Y);
@@ -407,7 +318,7 @@ std::string TPaintChecker::CheckTiling(std::span<const std::int32_t> ExtraRows) 
                 Coverage.Add(Call, Clip);
         }
     }
-    return Coverage.Fault(A.Left, A.Right, Overlaps);
+    return Coverage.Fault(A.Left, A.Right, Overlaps ? TBandTiling::AnyCover : 1);
 }
 
 std::string TPaintChecker::CheckPixels(QPoint Corner) const
@@ -509,20 +420,13 @@ std::string TPaintChecker::CheckRepaints(QPoint Corner, qreal Ratio, QPoint Plac
     };
 
     FControl.Invalidate();
-    const QImage First = Repaint();
+    QImage First;
+    const std::string Repaints = ThreeRepaintsDiffer(Repaint, First);
     for (int Y = 0; Y < First.height(); ++Y)
         for (int X = 0; X < First.width(); ++X)
             if (!Allowed.contains(X, Y) && First.pixel(X, Y) != Guard)
                 return Text("guard pixel (", X, ", ", Y, ") changed", Where());
-    for (const char *Which : {"second", "third"}) {
-        const QImage Next = Repaint();
-        int Different = 0;
-        for (int Y = 0; Y < First.height(); ++Y)
-            for (int X = 0; X < First.width(); ++X)
-                Different += Next.pixel(X, Y) != First.pixel(X, Y);
-        if (Different != 0)
-            return Text("the ", Which, " repaint differs from the first in ", Different, " pixels",
-                        Where());
-    }
+    if (!Repaints.empty())
+        return Repaints + Where();
     return {};
 }

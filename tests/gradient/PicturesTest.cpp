@@ -1,63 +1,10 @@
+#include "BandTiling.h"
 #include "GradientFixtures.h"
 #include "Pixels.h"
-#include "raster/Raster.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
 
 using namespace Orvel::Internal;
-
-namespace {
-
-// How many drawing calls cover each pixel of the control, from a recorded paint of straight or
-// slanted stripes.
-class TCoverage {
-public:
-    TCoverage(int Width, int Height) : FWidth(Width), FHeight(Height), FCount(Width * Height) {}
-
-    void Add(const TCanvasCall &Call)
-    {
-        const QRect Clip(0, 0, FWidth, FHeight);
-        const auto Count = [&](std::int32_t Y0, std::int32_t Y1, TSpan S) {
-            for (int Y = Y0; Y < Y1; ++Y)
-                for (int X = S.Left; X < S.Right; ++X)
-                    ++FCount[Y * FWidth + X];
-        };
-        if (Call.Op == TCanvasOp::FillRect) {
-            const QRect Box = ClipBox(Clip, Call.Args[0], Call.Args[1], Call.Args[2], Call.Args[3]);
-            if (!Box.isEmpty())
-                Count(Box.top(), Box.bottom() + 1, {Box.left(), Box.right() + 1});
-        } else if (Call.Op == TCanvasOp::Polygon) {
-            ForEachPolygonSpan(Call.Points, Clip, Count);
-        } else {
-            ADD_FAILURE() << "unexpected call " << ToString(Call);
-        }
-    }
-
-    [[nodiscard]] int At(int X, int Y) const { return FCount[Y * FWidth + X]; }
-
-    // Pixels covered other than once, as a picture: '.' once, '0' never, '2'.. more.
-    [[nodiscard]] std::string Faults(int MaxOverlaps) const
-    {
-        std::ostringstream Text;
-        bool Any = false;
-        for (int Y = 0; Y < FHeight; ++Y) {
-            for (int X = 0; X < FWidth; ++X) {
-                const int N = At(X, Y);
-                Any |= N == 0 || N > 1 + MaxOverlaps;
-                Text << (N == 1 ? '.' : static_cast<char>('0' + std::min(N, 9)));
-            }
-            Text << '\n';
-        }
-        return Any ? Text.str() : std::string();
-    }
-
-private:
-    int FWidth, FHeight;
-    std::vector<int> FCount;
-};
-
-} // namespace
 
 struct TTilingCase {
     int Width, Height;
@@ -75,20 +22,23 @@ TEST_P(StripeTilingTest, EveryAngleCoversEachPixelOnce)
                 TGradientProps Props = Plain(gsRectangle, Style, Angle, PortionFactor);
                 Props.Border1 = Border1;
                 Props.Border2 = Border2;
-                TCoverage Coverage(W, H);
+                TBandTiling Coverage;
+                for (int Y = 0; Y < H; ++Y)
+                    Coverage.Watch(Y);
                 for (const TCanvasCall &Call : DrawingCalls(Record(Props, W, H)))
-                    Coverage.Add(Call);
+                    if (!Coverage.Add(Call, QRect(0, 0, W, H)))
+                        ADD_FAILURE() << "unexpected call " << ToString(Call);
                 // Bi-linear halves of an odd length with nothing left for the middle share
                 // their last row, column or position, both in Color1.
                 TGradientPlan Plan;
                 CalcGradientPlan(Props, W, H, Plan);
                 const bool MayOverlap =
                     Style == gtBiLinear && Plan.Steps == 0 && Plan.Border2Size == 0;
-                const std::string Faults = Coverage.Faults(MayOverlap ? 1 : 0);
-                EXPECT_TRUE(Faults.empty()) << W << " x " << H << ", angle " << Angle << ", style "
-                                            << int{Style} << ", portion factor " << PortionFactor
-                                            << ", borders " << Border1 << " " << Border2 << ":\n"
-                                            << Faults;
+                EXPECT_EQ(Coverage.Fault(0, W, MayOverlap ? 2 : 1), "")
+                    << W << " x " << H << ", angle " << Angle << ", style " << int{Style}
+                    << ", portion factor " << PortionFactor << ", borders " << Border1 << " "
+                    << Border2 << ":\n"
+                    << Coverage.Picture(0, W);
             }
 }
 

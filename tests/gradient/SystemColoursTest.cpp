@@ -1,5 +1,6 @@
 #include "GradientFixtures.h"
 #include "Pixels.h"
+#include "Repaints.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -63,11 +64,8 @@ struct TScene {
     // too, and all three must agree.
     QRgb Shown() const
     {
-        const QImage First = Grad->grab().toImage();
-        const QImage Second = Grad->grab().toImage();
-        const QImage Third = Grad->grab().toImage();
-        EXPECT_EQ(First, Second);
-        EXPECT_EQ(Second, Third);
+        QImage First;
+        EXPECT_EQ(ThreeRepaintsDiffer([this] { return Grad->grab().toImage(); }, First), "");
         return qRgb(qRed(First.pixel(15, 10)), qGreen(First.pixel(15, 10)),
                     qBlue(First.pixel(15, 10)));
     }

@@ -277,13 +277,3 @@ public:
 private:
     Orvel::Internal::TKernelSet FBefore;
 };
-
-// The first pixel where the images differ, as text, or nothing.
-inline std::string FirstPixelApart(const QImage &Actual, const QImage &Expected)
-{
-    for (int Y = 0; Y < Expected.height(); ++Y)
-        for (int X = 0; X < Expected.width(); ++X)
-            if (Actual.pixel(X, Y) != Expected.pixel(X, Y))
-                return "pixel " + std::to_string(X) + "," + std::to_string(Y);
-    return {};
-}

@@ -1,5 +1,6 @@
 #include "raster/RasterBatch.h"
 #include "ExactWide.h"
+#include "ImageDifference.h"
 #include "Pixels.h"
 #include "QtCanvas.h"
 #include "raster/Raster.h"
@@ -21,16 +22,6 @@ namespace {
 
 constexpr QRgb Background = qRgb(1, 2, 3);
 using TDraw = std::function<void(TCanvas &)>;
-
-// The first pixel where the images differ, as text, or nothing.
-std::string FirstDifference(const QImage &Actual, const QImage &Expected)
-{
-    for (int Y = 0; Y < Expected.height(); ++Y)
-        for (int X = 0; X < Expected.width(); ++X)
-            if (Actual.pixel(X, Y) != Expected.pixel(X, Y))
-                return "pixel " + std::to_string(X) + "," + std::to_string(Y);
-    return {};
-}
 
 // Figures of every kind, style and colour, anywhere in and around a W x H area.
 class TFigureMaker {
@@ -310,7 +301,7 @@ TEST_P(BatchedCanvasTest, RandomFiguresMatchQPainter)
             PaintVia(TPaintTarget::Image, Case.Format, Size, Case.Offset, Case.Clip, Draw);
         const QImage Reference =
             PaintVia(TPaintTarget::Pixmap, Case.Format, Size, Case.Offset, Case.Clip, Draw);
-        ASSERT_EQ(FirstDifference(Batched, Reference), "") << "seed " << Seed;
+        ASSERT_EQ(ImageDifference(Batched, Reference), "") << "seed " << Seed;
     }
 }
 
@@ -346,7 +337,7 @@ TEST(BatchedCanvasTest, MirroredAndCrowdedRowsMatchQPainter)
             PaintVia(TPaintTarget::Image, QImage::Format_RGB32, QSize(100, 70), {}, Clip, Draw);
         const QImage Reference =
             PaintVia(TPaintTarget::Pixmap, QImage::Format_RGB32, QSize(100, 70), {}, Clip, Draw);
-        EXPECT_EQ(FirstDifference(Batched, Reference), "")
+        EXPECT_EQ(ImageDifference(Batched, Reference), "")
             << "clip " << Clip.y() << '+' << Clip.height();
     }
 }
@@ -392,7 +383,7 @@ TEST(BatchedCanvasTest, BandsEndingAboveTheLastRowMatchQPainter)
                 PaintVia(TPaintTarget::Image, QImage::Format_RGB32, QSize(100, 70), {}, Clip, Draw);
             const QImage Reference = PaintVia(TPaintTarget::Pixmap, QImage::Format_RGB32,
                                               QSize(100, 70), {}, Clip, Draw);
-            EXPECT_EQ(FirstDifference(Batched, Reference), "")
+            EXPECT_EQ(ImageDifference(Batched, Reference), "")
                 << Case.Name << ", clip " << Clip.y() << '+' << Clip.height();
         }
     }
@@ -450,7 +441,7 @@ TEST(BatchedCanvasTest, NestedRoundFiguresMatchQPainter)
                                             QSize(Width, Height), {}, Clip, Draw);
             const QImage Reference = PaintVia(TPaintTarget::Pixmap, QImage::Format_RGB32,
                                               QSize(Width, Height), {}, Clip, Draw);
-            ASSERT_EQ(FirstDifference(Batched, Reference), "")
+            ASSERT_EQ(ImageDifference(Batched, Reference), "")
                 << "seed " << Seed << ", clip top " << Clip.top();
         }
     }
@@ -477,7 +468,7 @@ TEST(BatchedCanvasTest, RowsOfManyPiecesMatchQPainter)
                                     {}, {0, 0, Width, Height}, Draw);
     const QImage Reference = PaintVia(TPaintTarget::Pixmap, QImage::Format_RGB32,
                                       QSize(Width, Height), {}, {0, 0, Width, Height}, Draw);
-    EXPECT_EQ(FirstDifference(Batched, Reference), "");
+    EXPECT_EQ(ImageDifference(Batched, Reference), "");
 }
 
 // Polygons held back are put down a block of rows at a time; an image tall and wide enough for
@@ -568,7 +559,7 @@ TEST_P(HeldPolygonsTest, MatchQPainterPaintingThemOneByOne)
                                  Case.Offset, Case.Clip, Draw);
     const QImage Reference = PaintVia(TPaintTarget::Pixmap, QImage::Format_RGB32,
                                       QSize(Width, Height), Case.Offset, Case.Clip, Draw);
-    EXPECT_EQ(FirstDifference(Held, Reference), "");
+    EXPECT_EQ(ImageDifference(Held, Reference), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, HeldPolygonsTest,

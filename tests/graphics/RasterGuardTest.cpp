@@ -1,6 +1,7 @@
 // Nothing a batch writes lands outside its clip: every way it writes a row, the eight pixels at
 // a time of nested figures among them, against images with guard pixels all round.
 
+#include "ImageDifference.h"
 #include "PlainFigures.h"
 #include "raster/StreamCopy.h"
 
@@ -60,7 +61,7 @@ void ExpectGuardsAtEveryWidth(
                                               std::to_string(Height) + ", seed " +
                                               std::to_string(Seed) + ", " + NameOf(Set);
                     ASSERT_EQ(FirstGuardChanged(Painted, Inside), "") << Where;
-                    ASSERT_EQ(FirstPixelApart(Painted, Plain), "") << Where;
+                    ASSERT_EQ(ImageDifference(Painted, Plain), "") << Where;
                 }
             }
         }

@@ -3,6 +3,7 @@
 // spans. Built twice: with the rest of the graphics tests, and against a rasteriser compiled
 // with fused multiply-add allowed (raster_fma_tests), which must not change a bit either.
 
+#include "ImageDifference.h"
 #include "PlainFigures.h"
 #include "raster/Raster.h"
 #include "raster/RasterBatch.h"
@@ -331,7 +332,7 @@ TEST_P(KernelSetPixelsTest, EverySetPaintsThePlainPixels)
         const QImage Plain = PaintPlain(Figures, Target);
         for (const TKernelSet Set : Runnable()) {
             const TKernelChoice Choice(Set);
-            ASSERT_EQ(FirstPixelApart(PaintBatched(Figures, Target), Plain), "")
+            ASSERT_EQ(ImageDifference(PaintBatched(Figures, Target), Plain), "")
                 << NameOf(Set) << ", seed " << Seed;
         }
     }

@@ -1,3 +1,4 @@
+#include "ImageDifference.h"
 #include "Pixels.h"
 #include "QuickFixtures.h"
 
@@ -122,18 +123,15 @@ TEST_P(QuickPixelsTest, SameDevicePixelsAsTheWidget)
     const QPoint Corner(qRound(Place.x() * Ratio), qRound(Place.y() * Ratio));
     const QImage Got = Shot.copy(QRect(Corner, Expected.size()));
 
-    int Differ = 0;
-    QPoint First(-1, -1);
-    for (int Y = 0; Y < Expected.height(); ++Y)
-        for (int X = 0; X < Expected.width(); ++X)
-            if (Got.pixel(X, Y) != Expected.pixel(X, Y) && Differ++ == 0)
-                First = {X, Y};
-    EXPECT_EQ(Differ, 0) << "at ratio " << Ratio << ", first at " << First.x() << "," << First.y()
-                         << ": " << std::hex << PixelRGB(Got, First.x(), First.y())
-                         << " instead of " << PixelRGB(Expected, First.x(), First.y())
-                         << (Expected.width() * Expected.height() <= 400
-                                 ? "\nwidget:" + Ascii(Expected) + "item:" + Ascii(Got)
-                                 : std::string());
+    const TImageDifference Difference = CompareImages(Got, Expected);
+    const QPoint First = Difference.First;
+    EXPECT_EQ(Difference.Count, 0)
+        << "at ratio " << Ratio << ", first at " << First.x() << "," << First.y() << ": "
+        << std::hex << PixelRGB(Got, First.x(), First.y()) << " instead of "
+        << PixelRGB(Expected, First.x(), First.y())
+        << (Expected.width() * Expected.height() <= 400
+                ? "\nwidget:" + Ascii(Expected) + "item:" + Ascii(Got)
+                : std::string());
     // Nothing outside the item's place is painted.
     const QRect Inside(Corner, Expected.size());
     int Outside = 0;

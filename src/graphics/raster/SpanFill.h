@@ -8,9 +8,10 @@
 
 namespace Orvel::Internal {
 
-// The largest image, in bytes, that stays in the last-level cache (32 MB on large processors of
-// today) beside another of its size: above it, pixels written go out to memory, and stores that
-// do not read the lines they overwrite (string copies, stores that bypass the caches) win.
+// The largest image, in bytes, that stays in a large processor's last-level cache beside another
+// of its size, the target it is copied from: above it, pixels written go out to memory, and
+// stores that do not read the lines they overwrite (string copies, stores that bypass the
+// caches) win. Below it those stores would push both images out of the cache for nothing.
 inline constexpr std::size_t CachedImageBytes = std::size_t{16} << 20;
 
 // Writes Count copies of Pixel from Dest on; nothing when Count is 0 or less.

@@ -1,0 +1,8 @@
+#include "KestrovaResources.h"
+
+#include <QtGlobal>
+
+void InitKestrovaResources()
+{
+    Q_INIT_RESOURCE(Kestrova);
+}
