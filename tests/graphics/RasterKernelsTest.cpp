@@ -3,10 +3,10 @@
 // spans. Built twice: with the rest of the graphics tests, and against a rasteriser compiled
 // with fused multiply-add allowed (raster_fma_tests), which must not change a bit either.
 
+#include "raster/RasterKernels.h"
 #include "PlainFigures.h"
 #include "raster/Raster.h"
 #include "raster/RasterBatch.h"
-#include "raster/RoundKernels.h"
 
 #include <QImage>
 #include <algorithm>
@@ -122,7 +122,7 @@ TEST_F(RoundKernelsTest, EverySetGivesThePlainArithmeticsBits)
             Cut ? Low + std::uniform_int_distribution(0, 700)(Random) : 1 << 30;
         for (const TKernelSet Set : Runnable()) {
             const std::string Where = NameOf(Set) + ", trial " + std::to_string(Trial);
-            const TRoundKernels &Kernels = RoundKernelsOf(Set);
+            const TRasterKernels &Kernels = RasterKernelsOf(Set);
             TColumns C = Inputs;
             Kernels.CornerStarts(
                 {C.Left.data(), C.Rx.data(), C.Ry.data(), C.Edge.data(), C.Start.data(), Count}, 0);
@@ -171,23 +171,24 @@ TEST_F(RoundKernelsTest, EverySetCopiesExactlyTheRun)
         Source[I] = 0xFF000000u | static_cast<std::uint32_t>(I * 2654435761u >> 8);
     std::vector<std::uint32_t> Dest(Source.size());
     for (const TKernelSet Set : Runnable())
-        for (const std::ptrdiff_t Count : Counts)
-            for (std::ptrdiff_t To = 0; To < 8; ++To)
-                for (std::ptrdiff_t From = 0; From < 8; ++From) {
-                    std::fill(Dest.begin(), Dest.end(), 0x5A5A5A5Au);
-                    RoundKernelsOf(Set).CopyLongRun(Dest.data() + Guard + To,
-                                                    Source.data() + Guard + From, Count);
-                    for (std::ptrdiff_t I = 0; I < 2 * Guard + To + Count; ++I) {
-                        const std::ptrdiff_t At = I - Guard - To;
-                        const std::uint32_t Expected =
-                            At >= 0 && At < Count
-                                ? Source[static_cast<std::size_t>(Guard + From + At)]
-                                : 0x5A5A5A5Au;
-                        ASSERT_EQ(Dest[static_cast<std::size_t>(I)], Expected)
-                            << NameOf(Set) << ", " << Count << " pixels to offset " << To
-                            << " from offset " << From << ", pixel " << At;
+        for (const auto Copy :
+             {RasterKernelsOf(Set).CopyLongRun, RasterKernelsOf(Set).CopyLongRunOut})
+            for (const std::ptrdiff_t Count : Counts)
+                for (std::ptrdiff_t To = 0; To < 8; ++To)
+                    for (std::ptrdiff_t From = 0; From < 8; ++From) {
+                        std::fill(Dest.begin(), Dest.end(), 0x5A5A5A5Au);
+                        Copy(Dest.data() + Guard + To, Source.data() + Guard + From, Count);
+                        for (std::ptrdiff_t I = 0; I < 2 * Guard + To + Count; ++I) {
+                            const std::ptrdiff_t At = I - Guard - To;
+                            const std::uint32_t Expected =
+                                At >= 0 && At < Count
+                                    ? Source[static_cast<std::size_t>(Guard + From + At)]
+                                    : 0x5A5A5A5Au;
+                            ASSERT_EQ(Dest[static_cast<std::size_t>(I)], Expected)
+                                << NameOf(Set) << ", " << Count << " pixels to offset " << To
+                                << " from offset " << From << ", pixel " << At;
+                        }
                     }
-                }
 }
 
 // --- Whole figures through every set --------------------------------------------------------
