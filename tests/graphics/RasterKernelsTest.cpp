@@ -104,6 +104,20 @@ protected:
     }
 };
 
+// Every processor of the target has the set its build is made for, and a paint goes through the
+// widest set the processor runs.
+TEST_F(RoundKernelsTest, PaintsGoThroughTheWidestSetThereIs)
+{
+#if defined(__x86_64__)
+    EXPECT_TRUE(HasKernels(TKernelSet::Sse2));
+#elif defined(__aarch64__)
+    EXPECT_TRUE(HasKernels(TKernelSet::Neon));
+#endif
+    EXPECT_EQ(NameOf(RasterKernels().Set), NameOf(Runnable().back()));
+    for (const TKernelSet Set : Runnable())
+        EXPECT_EQ(NameOf(RasterKernelsOf(Set).Set), NameOf(Set));
+}
+
 // Starts of corners, and spans of nested figures cut to a clip or lying inside it, for every
 // count of figures up to a few lanes over (so that each set leaves some to the narrower ones),
 // on rows through the corners and between them.
