@@ -6,7 +6,7 @@
 
 #include "raster/Raster.h"
 #include "raster/RasterBatch.h"
-#include "raster/RoundKernels.h"
+#include "raster/RasterKernels.h"
 #include "raster/SpanFill.h"
 
 #include <QImage>
@@ -252,13 +252,13 @@ inline TFigureList BorderBands(std::mt19937 &Random, TRect Box, bool Stray, int 
     return Figures;
 }
 
-inline constexpr Orvel::Internal::TKernelSet AllSets[] = {Orvel::Internal::TKernelSet::Scalar,
-                                                          Orvel::Internal::TKernelSet::Sse2,
-                                                          Orvel::Internal::TKernelSet::Avx2};
+inline constexpr Orvel::Internal::TKernelSet AllSets[] = {
+    Orvel::Internal::TKernelSet::Scalar, Orvel::Internal::TKernelSet::Sse2,
+    Orvel::Internal::TKernelSet::Avx2, Orvel::Internal::TKernelSet::Neon};
 
 inline std::string NameOf(Orvel::Internal::TKernelSet Set)
 {
-    constexpr const char *Names[] = {"scalar", "SSE2", "AVX2"};
+    constexpr const char *Names[] = {"scalar", "SSE2", "AVX2", "NEON"};
     return Names[static_cast<int>(Set)];
 }
 
@@ -266,11 +266,11 @@ inline std::string NameOf(Orvel::Internal::TKernelSet Set)
 class TKernelChoice {
 public:
     explicit TKernelChoice(Orvel::Internal::TKernelSet Set)
-        : FBefore(Orvel::Internal::RoundKernels().Set)
+        : FBefore(Orvel::Internal::RasterKernels().Set)
     {
-        Orvel::Internal::UseRoundKernels(Set);
+        Orvel::Internal::UseRasterKernels(Set);
     }
-    ~TKernelChoice() { Orvel::Internal::UseRoundKernels(FBefore); }
+    ~TKernelChoice() { Orvel::Internal::UseRasterKernels(FBefore); }
     TKernelChoice(const TKernelChoice &) = delete;
     TKernelChoice &operator=(const TKernelChoice &) = delete;
 

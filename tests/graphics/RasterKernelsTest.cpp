@@ -7,7 +7,7 @@
 #include "PlainFigures.h"
 #include "raster/Raster.h"
 #include "raster/RasterBatch.h"
-#include "raster/RoundKernels.h"
+#include "raster/RasterKernels.h"
 
 #include <QImage>
 #include <algorithm>
@@ -105,6 +105,20 @@ protected:
     }
 };
 
+// Every processor of the target has the set its build is made for, and a paint goes through the
+// widest set the processor runs.
+TEST_F(RoundKernelsTest, PaintsGoThroughTheWidestSetThereIs)
+{
+#if defined(__x86_64__)
+    EXPECT_TRUE(HasKernels(TKernelSet::Sse2));
+#elif defined(__aarch64__)
+    EXPECT_TRUE(HasKernels(TKernelSet::Neon));
+#endif
+    EXPECT_EQ(NameOf(RasterKernels().Set), NameOf(Runnable().back()));
+    for (const TKernelSet Set : Runnable())
+        EXPECT_EQ(NameOf(RasterKernelsOf(Set).Set), NameOf(Set));
+}
+
 // Starts of corners, and spans of nested figures cut to a clip or lying inside it, for every
 // count of figures up to a few lanes over (so that each set leaves some to the narrower ones),
 // on rows through the corners and between them.
@@ -123,7 +137,7 @@ TEST_F(RoundKernelsTest, EverySetGivesThePlainArithmeticsBits)
             Cut ? Low + std::uniform_int_distribution(0, 700)(Random) : 1 << 30;
         for (const TKernelSet Set : Runnable()) {
             const std::string Where = NameOf(Set) + ", trial " + std::to_string(Trial);
-            const TRoundKernels &Kernels = RoundKernelsOf(Set);
+            const TRasterKernels &Kernels = RasterKernelsOf(Set);
             TColumns C = Inputs;
             Kernels.CornerStarts(
                 {C.Left.data(), C.Rx.data(), C.Ry.data(), C.Edge.data(), C.Start.data(), Count}, 0);
@@ -172,23 +186,24 @@ TEST_F(RoundKernelsTest, EverySetCopiesExactlyTheRun)
         Source[I] = 0xFF000000u | static_cast<std::uint32_t>(I * 2654435761u >> 8);
     std::vector<std::uint32_t> Dest(Source.size());
     for (const TKernelSet Set : Runnable())
-        for (const std::ptrdiff_t Count : Counts)
-            for (std::ptrdiff_t To = 0; To < 8; ++To)
-                for (std::ptrdiff_t From = 0; From < 8; ++From) {
-                    std::fill(Dest.begin(), Dest.end(), 0x5A5A5A5Au);
-                    RoundKernelsOf(Set).CopyLongRun(Dest.data() + Guard + To,
-                                                    Source.data() + Guard + From, Count);
-                    for (std::ptrdiff_t I = 0; I < 2 * Guard + To + Count; ++I) {
-                        const std::ptrdiff_t At = I - Guard - To;
-                        const std::uint32_t Expected =
-                            At >= 0 && At < Count
-                                ? Source[static_cast<std::size_t>(Guard + From + At)]
-                                : 0x5A5A5A5Au;
-                        ASSERT_EQ(Dest[static_cast<std::size_t>(I)], Expected)
-                            << NameOf(Set) << ", " << Count << " pixels to offset " << To
-                            << " from offset " << From << ", pixel " << At;
+        for (const auto Copy :
+             {RasterKernelsOf(Set).CopyLongRun, RasterKernelsOf(Set).CopyLongRunOut})
+            for (const std::ptrdiff_t Count : Counts)
+                for (std::ptrdiff_t To = 0; To < 8; ++To)
+                    for (std::ptrdiff_t From = 0; From < 8; ++From) {
+                        std::fill(Dest.begin(), Dest.end(), 0x5A5A5A5Au);
+                        Copy(Dest.data() + Guard + To, Source.data() + Guard + From, Count);
+                        for (std::ptrdiff_t I = 0; I < 2 * Guard + To + Count; ++I) {
+                            const std::ptrdiff_t At = I - Guard - To;
+                            const std::uint32_t Expected =
+                                At >= 0 && At < Count
+                                    ? Source[static_cast<std::size_t>(Guard + From + At)]
+                                    : 0x5A5A5A5Au;
+                            ASSERT_EQ(Dest[static_cast<std::size_t>(I)], Expected)
+                                << NameOf(Set) << ", " << Count << " pixels to offset " << To
+                                << " from offset " << From << ", pixel " << At;
+                        }
                     }
-                }
 }
 
 // --- Whole figures through every set --------------------------------------------------------

@@ -1,38 +1,21 @@
 #pragma once
 
 // Polygons as TRasterBatch holds them: their rows and colour, and their two sides as they are
-// stepped down from one block of rows to the next.
+// stepped down from one block of rows to the next. The inline functions here are built into
+// each set's polygon kernels (PolygonKernels.h) and always inlined there, so that no set's
+// build of them is called by another.
 
 #include "RasterBatch.h"
-#include "RoundKernels.h"
+#include "RasterKernels.h"
+#include "SpanFill.h"
+
+#include <algorithm>
 
 #include <climits>
 #include <cstdint>
 #include <span>
 
 namespace Orvel::Internal {
-
-// Defines TRasterBatch::Plain and, where the library has AVX2 kernels, TRasterBatch::Avx2, both
-// calling the inlined Body, so that each is built of the same code for its own instruction set.
-// The AVX2 build carries its instruction set as an attribute, so that the rest of the library
-// stays runnable on any x86-64 processor; it is called only where the processor has it.
-#if defined(ORVEL_RASTER_AVX2)
-#define ORVEL_PLAIN_AND_AVX2(Plain, Avx2, Body)                                                    \
-    void TRasterBatch::Plain()                                                                     \
-    {                                                                                              \
-        Body();                                                                                    \
-    }                                                                                              \
-    [[gnu::target("avx2")]] void TRasterBatch::Avx2()                                              \
-    {                                                                                              \
-        Body();                                                                                    \
-    }
-#else
-#define ORVEL_PLAIN_AND_AVX2(Plain, Avx2, Body)                                                    \
-    void TRasterBatch::Plain()                                                                     \
-    {                                                                                              \
-        Body();                                                                                    \
-    }
-#endif
 
 // One side of a polygon whose outline goes down on one side from its top point to a bottom point
 // and comes back up on the other, from its top point down, and the edge of it that crosses the
@@ -47,7 +30,7 @@ public:
 
     // Moves to the edge that crosses row Y, which lies between the top and the bottom point,
     // and starts stepping it there.
-    void MoveTo(std::int32_t Y)
+    [[gnu::always_inline]] void MoveTo(std::int32_t Y)
     {
         while (FPoints[Following()].Y <= Y)
             FIndex = Following();
@@ -85,19 +68,55 @@ struct TRasterBatch::THeldPolygon {
     TPolygonSide Sides[2];
 };
 
+// Coordinates within this many of the origin keep every crossing, step and remainder of an edge
+// in 32 bits, as the row sweep of PolygonKernels.h works them out.
+inline constexpr std::int32_t SmallCoordinate = 1 << 28;
+
 struct TRasterBatch::TPolygonStore {
     THeldPolygon Polygons[MaxPolygons];
     TPoint Points[MaxPolygonPoints];
 };
 
-inline int TRasterBatch::TakeHeldPolygons()
+[[gnu::always_inline]] inline int TRasterBatch::TakeHeldPolygons()
 {
     const int Count = FPolygonCount;
     FPolygonCount = 0;
     FPolygonPointCount = 0;
-    // Qt's AVX fills leave the upper halves of the vector registers in use; see RoundKernels.h.
-    ClearVectorUpperHalves();
     return Count;
+}
+
+// Rows Top to Bottom of the polygon, which follow the rows it has been put down on so far.
+template <bool Cut>
+[[gnu::always_inline]] inline void
+TRasterBatch::PaintPolygonRows(THeldPolygon &Polygon, std::int32_t Top, std::int32_t Bottom) const
+{
+    TPolygonSide *const Sides = Polygon.Sides;
+    const QRgb Pixel = Polygon.Pixel;
+    const int Shift = FRows.Origin.x();
+    const std::int32_t ClipLeft = FClip.left();
+    const std::int32_t ClipRight = FClip.right() + 1;
+    uchar *Line = reinterpret_cast<uchar *>(FRows.At(Top));
+    for (std::int32_t Y = Top; Y < Bottom;) {
+        for (int S = 0; S < 2; ++S)
+            if (Sides[S].End <= Y)
+                Sides[S].MoveTo(Y);
+        const std::int32_t Stop = std::min({Sides[0].End, Sides[1].End, Bottom});
+        // Both edges stepped in locals, which the compiler can keep in registers.
+        TEdgeStepper A = Sides[0].Stepper, B = Sides[1].Stepper;
+        for (; Y < Stop; ++Y, Line += FRows.Stride) {
+            const std::int64_t OnA = A.Next();
+            const std::int64_t OnB = B.Next();
+            std::int64_t Left = std::min(OnA, OnB);
+            std::int64_t Right = std::max(OnA, OnB);
+            if constexpr (Cut) {
+                Left = std::clamp<std::int64_t>(Left, ClipLeft, ClipRight);
+                Right = std::clamp<std::int64_t>(Right, Left, ClipRight);
+            }
+            FillPixels(reinterpret_cast<QRgb *>(Line) + (Left + Shift), Right - Left, Pixel);
+        }
+        Sides[0].Stepper = A;
+        Sides[1].Stepper = B;
+    }
 }
 
 } // namespace Orvel::Internal

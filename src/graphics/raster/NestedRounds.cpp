@@ -1,6 +1,6 @@
 // Round figures nested one in another, as the bands of a round gradient are, put down by the
 // row composer of a TRasterBatch: the spans of all of them on a row worked out at once by the
-// kernels of RoundKernels.h, and written from the outermost in.
+// kernels of RasterKernels.h, and written from the outermost in.
 
 #include "RowComposer.h"
 
@@ -106,7 +106,7 @@ void TRasterBatch::TRowComposer::ComposeNestedRow(std::int32_t Y)
 }
 
 // Writes the spans of nested figures on row Y (see ComposeNestedRow) from the outermost in (see
-// TRoundKernels::NestedPieces). False when a figure sticks out of the one before it; what was
+// TRasterKernels::NestedPieces). False when a figure sticks out of the one before it; what was
 // written then lies inside the spans of the row.
 bool TRasterBatch::TRowComposer::WriteNestedSpans(std::int32_t Y)
 {

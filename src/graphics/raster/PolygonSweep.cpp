@@ -1,18 +1,10 @@
-// Held polygons put down a row at a time across all of them, for polygons that follow each other
-// on shared edges as the bands of a slanted gradient do: the edges of the polygons crossing a
-// row are stepped together, side by side in arrays the vector units take eight or four at a
-// time, and the row's spans, when they lie edge to edge, are written left to right in stores of
-// a fixed width that may run on into the next span, which writes over them.
+// Whether held polygons are put down a row at a time across all of them (PolygonKernels.h),
+// which pays for polygons that follow each other on shared edges as the bands of a slanted
+// gradient do.
 
 #include "HeldPolygons.h"
 
-#include "RoundKernels.h"
-#include "SpanFill.h"
-
-#include <algorithm>
-#include <cstring>
-#include <memory>
-#include <vector>
+#include <span>
 
 namespace Orvel::Internal {
 
@@ -33,75 +25,6 @@ bool ShareAnEdge(std::span<const TPoint> A, std::span<const TPoint> B)
     return false;
 }
 
-// Coordinates within this many of the origin keep every crossing, step and remainder of an edge
-// in 32 bits.
-constexpr std::int32_t SmallCoordinate = 1 << 28;
-
-// Sixteen pixels from Dest on, in two 32-byte stores where the processor has them and four
-// 16-byte ones where it does not.
-[[gnu::always_inline]] inline void FillSixteen(QRgb *Dest, QRgb Pixel) noexcept
-{
-    typedef std::uint32_t TEight __attribute__((vector_size(32)));
-    const TEight Pixels = TEight{} + Pixel;
-    std::memcpy(Dest, &Pixels, sizeof Pixels);
-    std::memcpy(Dest + 8, &Pixels, sizeof Pixels);
-}
-
-// Where the edges of one side of every held polygon cross the current row, as TEdgeStepper
-// works them out (the same crossings by the same arithmetic) in 32 bits, each field an array
-// over the polygons. The arithmetic wraps, so that the entries of polygons not crossing the
-// row may be stepped with the others, to no effect on them.
-struct TSideEdges {
-    std::uint32_t C[TRasterBatch::MaxPolygons], E[TRasterBatch::MaxPolygons],
-        StepQ[TRasterBatch::MaxPolygons], StepE[TRasterBatch::MaxPolygons],
-        Dy[TRasterBatch::MaxPolygons];
-
-    // Entry K steps the edge A-B from row Y, which it covers.
-    void Start(int K, TPoint A, TPoint B, std::int32_t Y) noexcept
-    {
-        if (A.Y > B.Y)
-            std::swap(A, B);
-        const std::int64_t DyWide = std::int64_t{B.Y} - A.Y;
-        const std::int64_t Dx = std::int64_t{B.X} - A.X;
-        const std::int64_t Q = CeilDiv(Dx, DyWide);
-        const std::int64_t Num = std::int64_t{A.X} * DyWide + (std::int64_t{Y} - A.Y) * Dx;
-        const std::int64_t First = CeilDiv(Num, DyWide);
-        C[K] = static_cast<std::uint32_t>(First);
-        E[K] = static_cast<std::uint32_t>(First * DyWide - Num);
-        StepQ[K] = static_cast<std::uint32_t>(Q);
-        StepE[K] = static_cast<std::uint32_t>(Q * DyWide - Dx);
-        Dy[K] = static_cast<std::uint32_t>(DyWide);
-    }
-
-    // Entry K's crossing of the current row; then it moves on to the next row.
-    [[gnu::always_inline]] std::int32_t Next(int K) noexcept
-    {
-        const std::uint32_t Now = C[K];
-        const std::uint32_t Remainder = E[K] + StepE[K];
-        const std::uint32_t Borrow =
-            static_cast<std::int32_t>(Remainder) >= static_cast<std::int32_t>(Dy[K]) ? 1 : 0;
-        C[K] = Now + StepQ[K] - Borrow;
-        E[K] = Remainder - (Dy[K] & (0u - Borrow));
-        return static_cast<std::int32_t>(Now);
-    }
-
-private:
-    static std::int64_t CeilDiv(std::int64_t N, std::int64_t D) noexcept
-    {
-        const std::int64_t Q = N / D;
-        return (N % D != 0 && N > 0) ? Q + 1 : Q;
-    }
-};
-
-struct TSweep {
-    TSideEdges Sides[2];
-    // The polygon after K on the list of the row it waits on, or -1.
-    int Then[TRasterBatch::MaxPolygons];
-    std::int32_t Left[TRasterBatch::MaxPolygons], Right[TRasterBatch::MaxPolygons];
-    QRgb Pixel[TRasterBatch::MaxPolygons];
-    bool Crossing[TRasterBatch::MaxPolygons];
-};
-
 } // namespace
 
 bool TRasterBatch::SweepFits() const
@@ -121,141 +44,6 @@ bool TRasterBatch::SweepFits() const
         Sharing +=
             ShareAnEdge(Polygons[I].Sides[0].Outline(), Polygons[I - 1].Sides[0].Outline()) ? 1 : 0;
     return 4 * Sharing >= 3 * (Count - 1);
-}
-
-ORVEL_PLAIN_AND_AVX2(SweepPolygonsPlain, SweepPolygonsAvx2, SweepHeldPolygons)
-
-// Every row gives each polygon crossing it its span as the blocks of PutDownHeldPolygons would,
-// and the spans are written so that every pixel ends as if each polygon had been put down whole
-// over the ones before: spans edge to edge cover each pixel once, so their order does not
-// matter, and any other row is written span by span in the polygons' order.
-[[gnu::always_inline]] inline void TRasterBatch::SweepHeldPolygons()
-{
-    const int Count = TakeHeldPolygons();
-    THeldPolygon *const Polygons = FPolygons->Polygons;
-    // Too large for the stack of every thread that may paint.
-    const auto Store = std::make_unique<TSweep>();
-    TSweep &W = *Store;
-    // Each polygon waits on the list of the row of its next change: its first row, then the
-    // rows where its sides move on to other edges, then the row after its last.
-    std::int32_t First = INT32_MAX, End = INT32_MIN;
-    for (int K = 0; K < Count; ++K) {
-        First = std::min(First, Polygons[K].Top);
-        End = std::max(End, Polygons[K].Bottom);
-    }
-    std::vector<int> Waiting(static_cast<std::size_t>(End - First), -1);
-    const auto Wait = [&](int K, std::int32_t Row) {
-        int &Head = Waiting[static_cast<std::size_t>(Row - First)];
-        W.Then[K] = Head;
-        Head = K;
-    };
-    for (int K = Count - 1; K >= 0; --K) {
-        W.Pixel[K] = Polygons[K].Pixel;
-        W.Crossing[K] = false;
-        W.Sides[0].Dy[K] = W.Sides[1].Dy[K] = 1;
-        Wait(K, Polygons[K].Top);
-    }
-
-    const int Shift = FRows.Origin.x();
-    const std::int32_t ClipLeft = FClip.left();
-    const std::int32_t ClipRight = FClip.right() + 1;
-    // The polygons stepped, Lo to Hi: every one crossing the row, and for bands no other.
-    int Lo = Count, Hi = 0, Crossing = 0;
-    // A record of what is painted takes each row as soon as it is finished, while it is still in
-    // the first-level cache; eight rows at a time, or all after the paint, measured slower.
-    std::int32_t Reported = First;
-    for (std::int32_t Y = First; Y < End; ++Y) {
-        RowsPutDown(Reported, Y);
-        Reported = Y;
-        for (int K = Waiting[static_cast<std::size_t>(Y - First)]; K >= 0;) {
-            const int Then = W.Then[K];
-            THeldPolygon &P = Polygons[K];
-            if (P.Bottom <= Y) {
-                W.Crossing[K] = false;
-                --Crossing;
-            } else {
-                if (!W.Crossing[K]) {
-                    W.Crossing[K] = true;
-                    ++Crossing;
-                    Lo = std::min(Lo, K);
-                    Hi = std::max(Hi, K + 1);
-                }
-                for (int Side = 0; Side < 2; ++Side)
-                    if (P.Sides[Side].End <= Y) {
-                        P.Sides[Side].MoveTo(Y);
-                        W.Sides[Side].Start(K, P.Sides[Side].EdgeFrom(), P.Sides[Side].EdgeTo(), Y);
-                    }
-                const std::int32_t Next = std::min({P.Sides[0].End, P.Sides[1].End, P.Bottom});
-                if (Next < End)
-                    Wait(K, Next);
-            }
-            K = Then;
-        }
-        while (Lo < Hi && !W.Crossing[Lo])
-            ++Lo;
-        while (Lo < Hi && !W.Crossing[Hi - 1])
-            --Hi;
-        if (Lo >= Hi)
-            continue;
-
-        // Both sides of every polygon in the range stepped together, eight or four at a time.
-        // The clip changes no span of a polygon inside its columns.
-        for (int K = Lo; K < Hi; ++K) {
-            const std::int32_t A = W.Sides[0].Next(K), B = W.Sides[1].Next(K);
-            const std::int32_t Left = std::clamp(std::min(A, B), ClipLeft, ClipRight);
-            W.Left[K] = Left;
-            W.Right[K] = std::clamp(std::max(A, B), Left, ClipRight);
-        }
-        int RightwardBreaks = 0, LeftwardBreaks = 0;
-        for (int K = Lo + 1; K < Hi; ++K) {
-            RightwardBreaks += W.Right[K - 1] != W.Left[K] ? 1 : 0;
-            LeftwardBreaks += W.Right[K] != W.Left[K - 1] ? 1 : 0;
-        }
-
-        QRgb *const Line = FRows.At(Y) + Shift;
-        // A span that ends 16 pixels or more before the row does is written in stores of 16
-        // pixels from its start, which run on into the spans after it; those write over them.
-        const auto Sixteens = [&](int K) {
-            QRgb *const Dest = Line + W.Left[K];
-            const std::int32_t Width = W.Right[K] - W.Left[K];
-            FillSixteen(Dest, W.Pixel[K]);
-            if (Width > 16) [[unlikely]]
-                for (std::int32_t I = 16; I < Width; I += 16)
-                    FillSixteen(Dest + I, W.Pixel[K]);
-        };
-        const auto Exactly = [&](int K) {
-            FillPixels(Line + W.Left[K], W.Right[K] - W.Left[K], W.Pixel[K]);
-        };
-        if (Crossing != Hi - Lo) {
-            // Polygons in the range that do not cross the row: each span exactly, in order.
-            for (int K = Lo; K < Hi; ++K)
-                if (W.Crossing[K])
-                    Exactly(K);
-        } else if (RightwardBreaks == 0) {
-            const std::int32_t RowEnd = W.Right[Hi - 1];
-            int Last = Hi;
-            while (Last > Lo && W.Right[Last - 1] > RowEnd - 16)
-                --Last;
-            for (int K = Lo; K < Last; ++K)
-                Sixteens(K);
-            for (int K = Last; K < Hi; ++K)
-                Exactly(K);
-        } else if (LeftwardBreaks == 0) {
-            const std::int32_t RowEnd = W.Right[Lo];
-            int First = Lo;
-            while (First < Hi && W.Right[First] > RowEnd - 16)
-                ++First;
-            for (int K = Hi - 1; K >= First; --K)
-                Sixteens(K);
-            for (int K = First - 1; K >= Lo; --K)
-                Exactly(K);
-        } else {
-            // Spans apart or on top of each other: each exactly, in the polygons' order.
-            for (int K = Lo; K < Hi; ++K)
-                FillPixels(Line + W.Left[K], W.Right[K] - W.Left[K], W.Pixel[K]);
-        }
-    }
-    RowsPutDown(Reported, End);
 }
 
 } // namespace Orvel::Internal

@@ -96,12 +96,11 @@ private:
     // Polygons held.
     struct THeldPolygon;
     struct TPolygonStore;
+    // Through the kernels' table (RasterKernels.h), whose put-downs each set builds of
+    // TPolygonKernels (PolygonKernels.h).
     void PutDownPolygons();
+    template <class TSet> friend struct TPolygonKernels;
     void RowsPutDown(std::int32_t Top, std::int32_t Bottom) const noexcept;
-    void PutDownPolygonsPlain();
-    void PutDownPolygonsAvx2();
-    // Defined inline where they are used, so that each build of PutDownPolygons has them.
-    inline void PutDownHeldPolygons();
     // Empties the batch of its polygons, which stay in the store, and says how many it held.
     inline int TakeHeldPolygons();
     template <bool Cut>
@@ -111,9 +110,6 @@ private:
     // Held polygons that follow each other on shared edges, as the bands of a gradient do, put
     // down a row at a time across all of them (PolygonSweep.cpp).
     [[nodiscard]] bool SweepFits() const;
-    void SweepPolygonsPlain();
-    void SweepPolygonsAvx2();
-    inline void SweepHeldPolygons();
 
     std::unique_ptr<TPolygonStore> FPolygons;
     int FPolygonCount = 0;

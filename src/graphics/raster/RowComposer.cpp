@@ -133,14 +133,12 @@ void TRasterBatch::TRowComposer::ReportRow(std::int32_t Y, std::int32_t CopyOf)
 void TRasterBatch::TRowComposer::Run(const TRows &Rows, const QRect &Clip, const TFigure *Figures,
                                      int Count, TFinishedRows *Painted)
 {
-    ClearVectorUpperHalves();
-    FKernels = &RoundKernels();
-    // Vector stores write a target that stays in the last-level cache faster than the C
-    // library's copy, which uses string instructions for long runs; those do not read the lines
-    // they overwrite, and win where a larger target goes out to memory.
+    FKernels = &RasterKernels();
+    FKernels->ClearUpperHalves();
+    // Which of the set's copies suits a target this large; see TRasterKernels::CopyLongRun.
     const std::int64_t Bytes = std::int64_t{Clip.width()} * Clip.height() * 4;
     FCopyLongRun =
-        Bytes <= std::int64_t{CachedImageBytes} ? FKernels->CopyLongRun : CopyLongRunPlain;
+        Bytes <= std::int64_t{CachedImageBytes} ? FKernels->CopyLongRun : FKernels->CopyLongRunOut;
     FRows = Rows;
     FClip = Clip;
     FFigures = Figures;

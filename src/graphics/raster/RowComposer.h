@@ -9,7 +9,7 @@
 
 #include "BatchFigure.h"
 #include "RasterBatch.h"
-#include "RoundKernels.h"
+#include "RasterKernels.h"
 #include "SpanCoverage.h"
 
 #include <QRect>
@@ -119,8 +119,8 @@ private:
     }
 
     TRows FRows{};
-    const TRoundKernels *FKernels = nullptr;
-    decltype(TRoundKernels::CopyLongRun) FCopyLongRun = nullptr;
+    const TRasterKernels *FKernels = nullptr;
+    decltype(TRasterKernels::CopyLongRun) FCopyLongRun = nullptr;
     QRect FClip;
     const TFigure *FFigures = nullptr;
     int FFigureCount = 0;
