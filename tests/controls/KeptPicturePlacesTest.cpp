@@ -1,6 +1,8 @@
 #include "GradientFixtures.h"
 #include "GraphicControl_p.h"
+#include "ImageDifference.h"
 #include "Pixels.h"
+#include "Repaints.h"
 
 #include <QImage>
 #include <QWidget>
@@ -49,17 +51,6 @@ void PrintTo(const TPlaceCase &Case, std::ostream *Out)
          << Case.Ratio;
 }
 
-int DifferentPixels(const QImage &A, const QImage &B)
-{
-    if (A.size() != B.size())
-        return -1;
-    int Count = 0;
-    for (int Y = 0; Y < A.height(); ++Y)
-        for (int X = 0; X < A.width(); ++X)
-            Count += A.pixel(X, Y) != B.pixel(X, Y);
-    return Count;
-}
-
 // A parent with a plain background and a control of these settings within Bounds.
 template <typename TControl = TGradient> struct TScene {
     TScene(const TGradientProps &Props, QRect Bounds)
@@ -106,27 +97,20 @@ protected:
 // sits and whatever the ratio, and nothing outside the control's device pixels changes.
 TEST_P(RepaintPlacesTest, EveryRepaintShowsTheSamePixels)
 {
-    const QImage Direct = Render();
-    const QImage Kept = Render();
+    QImage Direct;
+    EXPECT_EQ(ThreeRepaintsDiffer([this] { return Render(); }, Direct), "");
     EXPECT_EQ(HasKeptPicture(*Grad), GetParam().Look.Kept);
-    const QImage Copied = Render();
-    EXPECT_EQ(DifferentPixels(Direct, Kept), 0) << "direct and kept";
-    EXPECT_EQ(DifferentPixels(Kept, Copied), 0) << "kept and copied";
 
     const QRect Inside = DeviceBounds();
-    int Outside = 0;
-    for (int Y = 0; Y < Direct.height(); ++Y)
-        for (int X = 0; X < Direct.width(); ++X)
-            Outside += !Inside.contains(X, Y) && Direct.pixel(X, Y) != Backdrop;
-    EXPECT_EQ(Outside, 0) << "pixels painted outside " << Inside.x() << "," << Inside.y() << " "
-                          << Inside.width() << "x" << Inside.height();
+    EXPECT_EQ(PixelsOutside(Direct, Inside, Backdrop), 0)
+        << "pixels painted outside " << Inside.x() << "," << Inside.y() << " " << Inside.width()
+        << "x" << Inside.height();
 
     // After a change the three agree again.
     Grad->SetColor1(clYellow);
-    const QImage Changed = Render();
-    EXPECT_NE(DifferentPixels(Changed, Copied), 0);
-    EXPECT_EQ(DifferentPixels(Changed, Render()), 0) << "changed: direct and kept";
-    EXPECT_EQ(DifferentPixels(Changed, Render()), 0) << "changed: kept and copied";
+    QImage Changed;
+    EXPECT_EQ(ThreeRepaintsDiffer([this] { return Render(); }, Changed), "") << "changed";
+    EXPECT_NE(ImageDifference(Changed, Direct), "");
 }
 
 namespace {
@@ -179,17 +163,17 @@ TEST_P(RepaintMoveTest, AMoveKeepsThePictureAndAnotherRatioReplacesIt)
     EXPECT_EQ(Scene.Grad->Paints, Painted) << "the move repainted the picture";
     TScene There(Props, QRect(7, 2, 101, 90));
     There.Parent.resize(140, 120);
-    EXPECT_EQ(DifferentPixels(Moved, There.At(1.25)), 0);
+    EXPECT_EQ(ImageDifference(Moved, There.At(1.25)), "");
 
     const QImage Other = Scene.At(2);
     EXPECT_GT(Scene.Grad->Paints, Painted) << "the picture of ratio 1.25 was copied at 2";
-    EXPECT_EQ(DifferentPixels(Other, There.At(2)), 0);
+    EXPECT_EQ(ImageDifference(Other, There.At(2)), "");
 
     GetParam().Move(*Scene.Grad, QPoint(3, 5));
     Scene.Grad->SetColor1(clYellow);
     There.Grad->SetBounds(3, 5, 101, 90);
     There.Grad->SetColor1(clYellow);
-    EXPECT_EQ(DifferentPixels(Scene.At(2), There.At(2)), 0) << "a change after a move";
+    EXPECT_EQ(ImageDifference(Scene.At(2), There.At(2)), "") << "a change after a move";
 }
 
 INSTANTIATE_TEST_SUITE_P(Movers, RepaintMoveTest,
@@ -241,9 +225,9 @@ TEST_P(RepaintShapeChangeTest, ThePictureKeptAgainShowsNothingOfTheOneBefore)
     Scene.Grad->SetShape(gsCircle);
     TScene Fresh(Plain(gsCircle, gtRadial, 0, 255), Bounds);
     const QImage Expected = Fresh.At(Ratio);
-    EXPECT_EQ(DifferentPixels(Scene.At(Ratio), Expected), 0) << "direct";
-    EXPECT_EQ(DifferentPixels(Scene.At(Ratio), Expected), 0) << "kept";
-    EXPECT_EQ(DifferentPixels(Scene.At(Ratio), Expected), 0) << "copied";
+    QImage Direct;
+    EXPECT_EQ(ThreeRepaintsDiffer([&] { return Scene.At(Ratio); }, Direct), "");
+    EXPECT_EQ(ImageDifference(Direct, Expected), "") << "direct";
 }
 
 // The same, and then a repaint onto a device whose pixels the canvas does not write itself,
@@ -276,8 +260,8 @@ TEST_P(RepaintShapeChangeTest, AnotherDeviceShowsNothingOfThePictureBefore)
     // A control shown first there paints its whole picture on its own.
     TScene Fresh(Plain(gsCircle, gtRadial, 0, 255), Bounds);
     const QImage Expected = Other(Fresh.Parent);
-    EXPECT_EQ(DifferentPixels(Other(Scene.Parent), Expected), 0) << "taken whole";
-    EXPECT_EQ(DifferentPixels(Scene.At(Ratio), Fresh.At(Ratio)), 0) << "copied after";
+    EXPECT_EQ(ImageDifference(Other(Scene.Parent), Expected), "") << "taken whole";
+    EXPECT_EQ(ImageDifference(Scene.At(Ratio), Fresh.At(Ratio)), "") << "copied after";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, RepaintShapeChangeTest, ::testing::Values(1.0, 1.5, 2.0),

@@ -1,5 +1,6 @@
 #include "GradientFixtures.h"
 #include "GraphicControl_p.h"
+#include "ImageDifference.h"
 #include "Pixels.h"
 
 #include <QApplication>
@@ -54,19 +55,22 @@ TEST(KeptPictureTest, RepaintsShowEveryChange)
     TGradient Grad;
     Configure(Grad, Plain(gsRectangle, gtLinear, 30, 255), 60, 40);
     EXPECT_FALSE(Orvel::Internal::HasKeptPicture(Grad)) << "nothing is kept before the first paint";
-    EXPECT_EQ(Grabbed(Grad), PaintControl(Grad).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(
+        ImageDifference(Grabbed(Grad), PaintControl(Grad).convertToFormat(QImage::Format_RGB32)),
+        "");
     EXPECT_FALSE(Orvel::Internal::HasKeptPicture(Grad))
         << "the first paint goes straight onto the target";
-    EXPECT_EQ(Grabbed(Grad), Fresh(Grad)) << "the repaint that keeps the picture";
+    EXPECT_EQ(ImageDifference(Grabbed(Grad), Fresh(Grad)), "")
+        << "the repaint that keeps the picture";
     EXPECT_TRUE(Orvel::Internal::HasKeptPicture(Grad));
-    EXPECT_EQ(Grabbed(Grad), Fresh(Grad)) << "a repaint from the kept picture";
+    EXPECT_EQ(ImageDifference(Grabbed(Grad), Fresh(Grad)), "") << "a repaint from the kept picture";
 
     // Each change shows at the paint straight after it, and at the repaint from the picture
     // kept then.
     for (const auto &Change : Changes) {
         Change(Grad);
-        EXPECT_EQ(Grabbed(Grad), Fresh(Grad));
-        EXPECT_EQ(Grabbed(Grad), Fresh(Grad)) << "kept";
+        EXPECT_EQ(ImageDifference(Grabbed(Grad), Fresh(Grad)), "");
+        EXPECT_EQ(ImageDifference(Grabbed(Grad), Fresh(Grad)), "") << "kept";
     }
 }
 
@@ -79,10 +83,10 @@ TEST_P(KeptPictureRatioTest, RepaintsShowEveryChange)
     const qreal Ratio = GetParam();
     TGradient Grad;
     Configure(Grad, Plain(gsRectangle, gtLinear, 30, 255), 60, 40);
-    EXPECT_EQ(RenderAtRatio(Grad, Ratio), FreshAt(Grad, Ratio));
+    EXPECT_EQ(ImageDifference(RenderAtRatio(Grad, Ratio), FreshAt(Grad, Ratio)), "");
     for (const auto &Change : Changes) {
         Change(Grad);
-        EXPECT_EQ(RenderAtRatio(Grad, Ratio), FreshAt(Grad, Ratio));
+        EXPECT_EQ(ImageDifference(RenderAtRatio(Grad, Ratio), FreshAt(Grad, Ratio)), "");
     }
 }
 
@@ -112,10 +116,12 @@ TEST_P(KeptPictureKindTest, KeepsCostlyPicturesAtTheCurrentRatio)
     const TKeptCase &Case = GetParam();
     TGradient Grad;
     Configure(Grad, Case.Props, 45, 31);
-    EXPECT_EQ(RenderAtRatio(Grad, 1.0), FreshAt(Grad, 1.0)) << "the first paint";
+    EXPECT_EQ(ImageDifference(RenderAtRatio(Grad, 1.0), FreshAt(Grad, 1.0)), "")
+        << "the first paint";
     EXPECT_FALSE(Orvel::Internal::HasKeptPicture(Grad));
     for (const qreal Ratio : {1.0, 2.0, 1.5, 1.0, 1.25}) {
-        EXPECT_EQ(RenderAtRatio(Grad, Ratio), FreshAt(Grad, Ratio)) << "ratio " << Ratio;
+        EXPECT_EQ(ImageDifference(RenderAtRatio(Grad, Ratio), FreshAt(Grad, Ratio)), "")
+            << "ratio " << Ratio;
         EXPECT_EQ(Orvel::Internal::HasKeptPicture(Grad), Case.Kept);
     }
 }
@@ -160,7 +166,7 @@ TEST(KeptPictureTest, SystemColourChangesShowAtTheNextRepaint)
     EXPECT_EQ(PixelRGB(Grabbed(Grad), 5, 5), 0x0A141Eu);
     QApplication::setPalette(Saved);
     QApplication::processEvents();
-    EXPECT_EQ(Grabbed(Grad), Fresh(Grad));
+    EXPECT_EQ(ImageDifference(Grabbed(Grad), Fresh(Grad)), "");
 }
 
 TEST(KeptPictureTest, UnpaintedPixelsShowWhatLiesBehind)

@@ -4,10 +4,10 @@
 #include "Colors.h"
 #include "DesignerHost.h"
 #include "Gradient.h"
+#include "LoadWithUiLoader.h"
 #include "ModalDriver.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QColorDialog>
 #include <QDesignerFormWindowCursorInterface>
 #include <QDesignerPropertyEditorInterface>
@@ -18,7 +18,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QUiLoader>
 #include <QUndoStack>
 #include <functional>
 #include <gtest/gtest.h>
@@ -66,16 +65,6 @@ TColor ColorOf(const QObject *Control, const char *Property)
     if (Gradient == nullptr)
         return {};
     return std::string_view(Property) == "Color1" ? Gradient->Color1() : Gradient->Color2();
-}
-
-std::unique_ptr<QWidget> LoadWithUiLoader(const QString &Contents)
-{
-    QByteArray Ui = Contents.toUtf8();
-    QBuffer Buffer(&Ui);
-    QUiLoader Loader;
-    Loader.clearPluginPaths();
-    Loader.addPluginPath(QStringLiteral(TARVIK_PLUGIN_ROOT "/designer"));
-    return std::unique_ptr<QWidget>(Loader.load(&Buffer));
 }
 
 TEST_F(DesignerColorTest, SheetShowsColoursAsQColorAndAPickedColourLandsInItsChannels)

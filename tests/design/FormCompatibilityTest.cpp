@@ -4,14 +4,13 @@
 // every enumeration and set unchanged, in Designer and through QUiLoader.
 
 #include "DesignerHost.h"
+#include "LoadWithUiLoader.h"
 
-#include <QBuffer>
 #include <QDomDocument>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QMetaProperty>
 #include <QRegularExpression>
-#include <QUiLoader>
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -79,13 +78,9 @@ std::string Differences(const TEnumValues &Expected, const TEnumValues &Read)
 
 TEnumValues ReadByUiLoader(const QString &Ui, const QStringList &Names)
 {
-    QByteArray Bytes = Ui.toUtf8();
-    QBuffer Buffer(&Bytes);
-    QUiLoader Loader;
-    Loader.clearPluginPaths();
-    Loader.addPluginPath(QStringLiteral(TARVIK_PLUGIN_ROOT "/designer"));
-    const std::unique_ptr<QWidget> Form(Loader.load(&Buffer));
-    EXPECT_NE(Form, nullptr) << Loader.errorString().toStdString();
+    QString Error;
+    const std::unique_ptr<QWidget> Form = LoadWithUiLoader(Ui, &Error);
+    EXPECT_NE(Form, nullptr) << Error.toStdString();
     return Form != nullptr ? EnumValues(Form.get(), Names) : TEnumValues{};
 }
 

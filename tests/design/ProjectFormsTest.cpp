@@ -4,15 +4,14 @@
 #include "Colors.h"
 #include "DesignerHost.h"
 #include "KestrovaMain.h"
+#include "LoadWithUiLoader.h"
 #include "UiEnums.h"
 
-#include <QBuffer>
 #include <QDomDocument>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMetaEnum>
-#include <QUiLoader>
 #include <QUndoStack>
 #include <QWidget>
 #include <QtDesigner/private/qdesigner_utils_p.h>
@@ -142,21 +141,10 @@ QString Section(const QString &Ui, const char *Name)
     return Text.simplified().replace("> <", "><");
 }
 
-// The form as QUiLoader builds it with the project's plug-ins.
-std::unique_ptr<QWidget> Loaded(const QString &Ui)
-{
-    QByteArray Bytes = Ui.toUtf8();
-    QBuffer Buffer(&Bytes);
-    QUiLoader Loader;
-    Loader.clearPluginPaths();
-    Loader.addPluginPath(QStringLiteral(TARVIK_PLUGIN_ROOT "/designer"));
-    return std::unique_ptr<QWidget>(Loader.load(&Buffer));
-}
-
 // The form as QUiLoader builds it with the project's plug-ins, painted.
 QImage Painted(const QString &Ui)
 {
-    const std::unique_ptr<QWidget> Form = Loaded(Ui);
+    const std::unique_ptr<QWidget> Form = LoadWithUiLoader(Ui);
     if (Form == nullptr)
         return {};
     Form->show();
@@ -393,7 +381,7 @@ TEST_P(ProjectFormsTest, SavedUnchangedPaintsTheSameWindow)
 TEST_P(ProjectFormsTest, SqueezedAndRestoredAtRunTimeKeepsEveryPlace)
 {
     std::vector<std::unique_ptr<QWidget>> Forms;
-    Forms.push_back(Loaded(ReadForm(GetParam().Path)));
+    Forms.push_back(LoadWithUiLoader(ReadForm(GetParam().Path)));
     if (QString::fromLatin1(GetParam().Path).endsWith("KestrovaMain.ui"))
         Forms.push_back(std::make_unique<TMainForm>());
     for (const std::unique_ptr<QWidget> &Form : Forms) {

@@ -44,6 +44,17 @@ inline TGradientProps Plain(TGrdShapeType Shape = gsRectangle, TGradientType Sty
     return P;
 }
 
+// Counts the repaint requests the control makes.
+class TProbeGradient : public TGradient {
+public:
+    int Invalidates = 0;
+    void Invalidate() override
+    {
+        ++Invalidates;
+        TGradient::Invalidate();
+    }
+};
+
 // Every call one paint of such a control makes.
 inline std::vector<TCanvasCall> Record(const TGradientProps &P, int Width, int Height)
 {
@@ -61,6 +72,14 @@ inline std::vector<TCanvasCall> DrawingCalls(const std::vector<TCanvasCall> &Cal
         if (Call.IsDrawing())
             Result.push_back(Call);
     return Result;
+}
+
+// Every entry of the palette, in order.
+inline std::vector<Orvel::PALETTEENTRY> PaletteEntries(Orvel::HPALETTE Palette)
+{
+    std::vector<Orvel::PALETTEENTRY> Entries(Orvel::MaxPaletteEntries);
+    Entries.resize(Orvel::GetPaletteEntries(Palette, 0, Orvel::MaxPaletteEntries, Entries.data()));
+    return Entries;
 }
 
 inline TColor Grey(int Level)

@@ -8,9 +8,7 @@
 #include <memory>
 #include <vector>
 
-using Orvel::GetPaletteEntries;
 using Orvel::HPALETTE;
-using Orvel::MaxPaletteEntries;
 using Orvel::PALETTEENTRY;
 using Orvel::Internal::CreateGradientPalette;
 using Orvel::Internal::PaintGradient;
@@ -24,10 +22,8 @@ using TOwnedPalette = std::unique_ptr<Orvel::TPaletteObject, TPaletteDeleter>;
 
 std::vector<std::uint32_t> EntriesOf(HPALETTE Palette)
 {
-    std::vector<PALETTEENTRY> Entries(MaxPaletteEntries);
-    Entries.resize(GetPaletteEntries(Palette, 0, MaxPaletteEntries, Entries.data()));
     std::vector<std::uint32_t> Rgb;
-    for (const PALETTEENTRY &E : Entries)
+    for (const PALETTEENTRY &E : PaletteEntries(Palette))
         Rgb.push_back(Orvel::RGB(E.peRed, E.peGreen, E.peBlue));
     return Rgb;
 }

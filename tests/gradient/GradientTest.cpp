@@ -12,8 +12,6 @@
 using namespace Orvel::Internal;
 
 using Orvel::GetPaletteEntries;
-using Orvel::HPALETTE;
-using Orvel::MaxPaletteEntries;
 using Orvel::PALETTEENTRY;
 using Orvel::RGB;
 using Orvel::Internal::CreatedPaletteCount;
@@ -29,24 +27,6 @@ static_assert(sizeof(TDeviceContext) == 2 * sizeof(void *));
 static_assert(sizeof(TCanvas) == sizeof(TDeviceContext));
 
 namespace {
-
-// Counts the repaint requests the control makes.
-class TProbeGradient : public TGradient {
-public:
-    int Invalidates = 0;
-    void Invalidate() override
-    {
-        ++Invalidates;
-        TGradient::Invalidate();
-    }
-};
-
-std::vector<PALETTEENTRY> EntriesOf(HPALETTE Palette)
-{
-    std::vector<PALETTEENTRY> Entries(MaxPaletteEntries);
-    Entries.resize(GetPaletteEntries(Palette, 0, MaxPaletteEntries, Entries.data()));
-    return Entries;
-}
 
 std::uint32_t RgbOf(const PALETTEENTRY &E)
 {
@@ -73,7 +53,7 @@ TEST(GradientTest, NewControlHoldsTheDefaults)
     EXPECT_EQ(Grad.ControlStyle(), csOpaque | csReplicatable);
     EXPECT_TRUE(Grad.testAttribute(Qt::WA_OpaquePaintEvent));
 
-    const std::vector<PALETTEENTRY> Entries = EntriesOf(Grad.GetPalette());
+    const std::vector<PALETTEENTRY> Entries = PaletteEntries(Grad.GetPalette());
     ASSERT_EQ(Entries.size(), 51u);
     EXPECT_EQ(RgbOf(Entries[0]), RGB(0, 0, 255));
     EXPECT_EQ(RgbOf(Entries[1]), RGB(0, 0, 0));
@@ -260,7 +240,7 @@ TEST_P(GradientPaletteTest, EntriesFollowTheCountRules)
     TGradient Grad;
     Configure(Grad, C.Props, C.Width, C.Height);
     std::vector<std::uint32_t> Colours;
-    for (const PALETTEENTRY &E : EntriesOf(Grad.GetPalette()))
+    for (const PALETTEENTRY &E : PaletteEntries(Grad.GetPalette()))
         Colours.push_back(RgbOf(E));
     EXPECT_EQ(Colours, C.Entries);
     EXPECT_EQ(Grad.GetPalette() == nullptr, C.Entries.empty());

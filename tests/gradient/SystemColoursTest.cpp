@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-using Orvel::GetPaletteEntries;
-using Orvel::MaxPaletteEntries;
 using Orvel::PALETTEENTRY;
 
 namespace {
@@ -27,10 +25,8 @@ QPalette WithButton(QRgb Colour)
 
 std::vector<QRgb> EntriesOf(const TGradient &Grad)
 {
-    std::vector<PALETTEENTRY> Entries(MaxPaletteEntries);
-    Entries.resize(GetPaletteEntries(Grad.GetPalette(), 0, MaxPaletteEntries, Entries.data()));
     std::vector<QRgb> Rgb;
-    for (const PALETTEENTRY &E : Entries)
+    for (const PALETTEENTRY &E : PaletteEntries(Grad.GetPalette()))
         Rgb.push_back(qRgb(E.peRed, E.peGreen, E.peBlue));
     return Rgb;
 }

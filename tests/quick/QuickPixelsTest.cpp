@@ -38,6 +38,13 @@ TGradientProps With(TGradientProps P, void (*Change)(TGradientProps &))
     return P;
 }
 
+TGradientProps Borders(TGradientProps P, int Border1, int Border2)
+{
+    P.Border1 = Border1;
+    P.Border2 = Border2;
+    return P;
+}
+
 const TPixelCase Cases[] = {
     {"RectangleLinear0", Look(gsRectangle, gtLinear, 0), 61, 43},
     {"RectangleLinear90", Look(gsRectangle, gtLinear, 90), 61, 43},
@@ -55,27 +62,9 @@ const TPixelCase Cases[] = {
     {"CircleLinearStyle", Look(gsCircle, gtLinear, 110), 71, 58},
     {"Ellipse", Look(gsEllipse, gtRadial), 90, 47},
     {"EllipseBiLinearStyle", Look(gsEllipse, gtBiLinear, 170), 90, 47},
-    {"Borders",
-     With(Look(gsRectangle, gtLinear, 30),
-          [](TGradientProps &P) {
-              P.Border1 = 6;
-              P.Border2 = 9;
-          }),
-     80, 60},
-    {"BordersOfACircle",
-     With(Look(gsCircle, gtRadial),
-          [](TGradientProps &P) {
-              P.Border1 = 4;
-              P.Border2 = 3;
-          }),
-     66, 66},
-    {"BordersLargerThanTheArea",
-     With(Look(gsRectangle, gtBiLinear, 0),
-          [](TGradientProps &P) {
-              P.Border1 = 30;
-              P.Border2 = 30;
-          }),
-     40, 40},
+    {"Borders", Borders(Look(gsRectangle, gtLinear, 30), 6, 9), 80, 60},
+    {"BordersOfACircle", Borders(Look(gsCircle, gtRadial), 4, 3), 66, 66},
+    {"BordersLargerThanTheArea", Borders(Look(gsRectangle, gtBiLinear, 0), 30, 30), 40, 40},
     {"FillBackgroundCircle",
      With(Look(gsCircle, gtRadial), [](TGradientProps &P) { P.FillBackground = true; }), 80, 50},
     {"FillBackgroundRoundRect",
@@ -133,12 +122,7 @@ TEST_P(QuickPixelsTest, SameDevicePixelsAsTheWidget)
                 ? "\nwidget:" + Ascii(Expected) + "item:" + Ascii(Got)
                 : std::string());
     // Nothing outside the item's place is painted.
-    const QRect Inside(Corner, Expected.size());
-    int Outside = 0;
-    for (int Y = 0; Y < Shot.height(); ++Y)
-        for (int X = 0; X < Shot.width(); ++X)
-            Outside += !Inside.contains(X, Y) && Shot.pixel(X, Y) != Backdrop;
-    EXPECT_EQ(Outside, 0);
+    EXPECT_EQ(PixelsOutside(Shot, QRect(Corner, Expected.size()), Backdrop), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, QuickPixelsTest, ::testing::ValuesIn(Cases),

@@ -174,17 +174,6 @@ private:
     std::vector<std::unique_ptr<QSignalSpy>> FSpies;
 };
 
-// Counts the repaint requests the widget makes.
-class TProbeGradient : public TGradient {
-public:
-    int Invalidates = 0;
-    void Invalidate() override
-    {
-        ++Invalidates;
-        TGradient::Invalidate();
-    }
-};
-
 class SettingsRulesTest : public ::testing::TestWithParam<TRuleCase> {};
 
 TEST_P(SettingsRulesTest, SettingsAnswerWhatTheWriteDid)

@@ -32,3 +32,12 @@ std::string ImageDifference(const QImage &Actual, const QImage &Expected)
          << ": " << std::hex << Actual.pixel(P) << " instead of " << Expected.pixel(P);
     return Text.str();
 }
+
+std::int64_t PixelsOutside(const QImage &Image, const QRect &Inside, QRgb Backdrop)
+{
+    std::int64_t Count = 0;
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            Count += !Inside.contains(X, Y) && Image.pixel(X, Y) != Backdrop;
+    return Count;
+}

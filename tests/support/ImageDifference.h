@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
 #include <string>
 
@@ -22,3 +23,7 @@ struct TImageDifference {
 // Nothing when the images have the same size and pixels; otherwise what differs, for a failure
 // message: the sizes, or how many pixels and the first of them with both its values.
 [[nodiscard]] std::string ImageDifference(const QImage &Actual, const QImage &Expected);
+
+// How many pixels of Image outside Inside are not Backdrop: what a paint meant for Inside
+// wrote elsewhere.
+[[nodiscard]] std::int64_t PixelsOutside(const QImage &Image, const QRect &Inside, QRgb Backdrop);

@@ -1,0 +1,17 @@
+#include "LoadWithUiLoader.h"
+
+#include <QBuffer>
+#include <QUiLoader>
+
+std::unique_ptr<QWidget> LoadWithUiLoader(const QString &Ui, QString *Error)
+{
+    QByteArray Bytes = Ui.toUtf8();
+    QBuffer Buffer(&Bytes);
+    QUiLoader Loader;
+    Loader.clearPluginPaths();
+    Loader.addPluginPath(QStringLiteral(TARVIK_PLUGIN_ROOT "/designer"));
+    std::unique_ptr<QWidget> Form(Loader.load(&Buffer));
+    if (Form == nullptr && Error != nullptr)
+        *Error = Loader.errorString();
+    return Form;
+}
