@@ -231,10 +231,47 @@ void ForEachRoundSpan(const TRoundShape &Shape, const QRect &Clip, TEmit &&Emit)
         Runs.Add(Y, ClipSpan(Shape.SpanAt(Y), Clip));
 }
 
-// Where a polygon edge crosses successive rows, rounded up: the first column whose top-left
-// corner lies on or right of the edge. The crossing is kept as an exact fraction, C - E / Dy
-// (0 <= E < Dy), and stepped from row to row, so that two polygons sharing an edge agree on it
-// to the pixel at the cost of a few additions per row.
+// Where a polygon edge crosses a row, rounded up: the first column whose top-left corner lies
+// on or right of the edge. The crossing is kept as an exact fraction, C - E / Dy (0 <= E < Dy),
+// with the step from one row to the next as StepQ - StepE / Dy (0 <= StepE < Dy), so that the
+// steppers built on it (TEdgeStepper here, the side-by-side arrays of PolygonKernels.h) agree on
+// every edge two polygons share, to the pixel, at the cost of a few additions per row.
+struct TEdgeStart {
+    std::int64_t Dy = 1, C = 0, E = 0, StepQ = 0, StepE = 0;
+
+    // The edge from Upper down to Lower (Upper.Y < Lower.Y), at row Y, at or below Upper.Y.
+    [[nodiscard]] static TEdgeStart At(TPoint Upper, TPoint Lower, std::int32_t Y) noexcept
+    {
+        TEdgeStart Start;
+        Start.Dy = std::int64_t{Lower.Y} - Upper.Y;
+        const std::int64_t Dx = std::int64_t{Lower.X} - Upper.X;
+        Start.StepQ = CeilDiv(Dx, Start.Dy);
+        Start.StepE = Start.StepQ * Start.Dy - Dx;
+        // The crossing Rows rows below Upper is Upper.X + Rows * StepQ - Rows * StepE / Dy.
+        // Rows and StepE are both below Dy < 2^32, so their product fits in 64 unsigned bits,
+        // and Rows * StepQ, within Rows + |Dx| of zero, in 64 signed bits: 64-bit arithmetic
+        // is exact here, where the crossing's plain numerator Upper.X * Dy + Rows * Dx needs
+        // 66 bits.
+        Start.C = Upper.X;
+        if (const std::int64_t Rows = std::int64_t{Y} - Upper.Y; Rows > 0) {
+            const std::uint64_t Owed =
+                static_cast<std::uint64_t>(Rows) * static_cast<std::uint64_t>(Start.StepE);
+            const auto Dy = static_cast<std::uint64_t>(Start.Dy);
+            Start.C += Rows * Start.StepQ - static_cast<std::int64_t>(Owed / Dy);
+            Start.E = static_cast<std::int64_t>(Owed % Dy);
+        }
+        return Start;
+    }
+
+private:
+    static std::int64_t CeilDiv(std::int64_t N, std::int64_t D) noexcept
+    {
+        const std::int64_t Q = N / D;
+        return (N % D != 0 && N > 0) ? Q + 1 : Q;
+    }
+};
+
+// Where a polygon edge crosses successive rows, as TEdgeStart keeps it, stepped a row at a time.
 class TEdgeStepper {
 public:
     TEdgeStepper() = default;
@@ -249,24 +286,7 @@ public:
         FBottom = B.Y;
         if (FTop >= FBottom)
             return;
-        FDy = std::int64_t{B.Y} - A.Y;
-        const std::int64_t Dx = std::int64_t{B.X} - A.X;
-        // Each row moves the crossing by Dx / Dy, as StepQ - StepE / Dy with 0 <= StepE < Dy.
-        FStepQ = CeilDiv(Dx, FDy);
-        FStepE = FStepQ * FDy - Dx;
-        // The crossing Rows rows below A is A.X + Rows * StepQ - Rows * StepE / Dy. Rows and
-        // StepE are both below Dy < 2^32, so their product fits in 64 unsigned bits, and
-        // Rows * StepQ, within Rows + |Dx| of zero, in 64 signed bits: 64-bit arithmetic is
-        // exact here, where the crossing's plain numerator A.X * Dy + Rows * Dx needs 66 bits.
-        FC = A.X;
-        FE = 0;
-        if (const std::int64_t Rows = std::int64_t{FTop} - A.Y; Rows > 0) {
-            const std::uint64_t Owed =
-                static_cast<std::uint64_t>(Rows) * static_cast<std::uint64_t>(FStepE);
-            const auto Dy = static_cast<std::uint64_t>(FDy);
-            FC += Rows * FStepQ - static_cast<std::int64_t>(Owed / Dy);
-            FE = static_cast<std::int64_t>(Owed % Dy);
-        }
+        F = TEdgeStart::At(A, B, FTop);
     }
 
     [[nodiscard]] bool Covers(std::int32_t Y) const noexcept { return FTop <= Y && Y < FBottom; }
@@ -274,27 +294,21 @@ public:
     // The crossing of the current row; then moves to the next row.
     std::int64_t Next() noexcept
     {
-        const std::int64_t Crossing = FC;
-        FC += FStepQ;
-        FE += FStepE;
+        const std::int64_t Crossing = F.C;
+        F.C += F.StepQ;
+        F.E += F.StepE;
         // A remainder of Dy or more borrows a column back, without a branch: for most slopes
         // it comes at no pattern the processor could learn.
-        const std::int64_t Borrow = FE >= FDy ? 1 : 0;
-        FC -= Borrow;
-        FE -= FDy & -Borrow;
+        const std::int64_t Borrow = F.E >= F.Dy ? 1 : 0;
+        F.C -= Borrow;
+        F.E -= F.Dy & -Borrow;
         return Crossing;
     }
 
 private:
-    static std::int64_t CeilDiv(std::int64_t N, std::int64_t D) noexcept
-    {
-        const std::int64_t Q = N / D;
-        return (N % D != 0 && N > 0) ? Q + 1 : Q;
-    }
-
     std::int32_t FTop = 0;
     std::int32_t FBottom = 0;
-    std::int64_t FDy = 1, FC = 0, FE = 0, FStepQ = 0, FStepE = 0;
+    TEdgeStart F;
 };
 
 // Spans of the polygon by the alternate (even-odd) rule. An edge covers the rows from its upper
