@@ -131,7 +131,9 @@ public:
     [[nodiscard]] const TRect &Box() const noexcept { return FBox; }
 
     // How many rows at the top, and as many at the bottom, the corners take; every other row of
-    // the box spans its whole width.
+    // the box spans its whole width. These are the rows whose centre lies nearer to the top or
+    // bottom than Ry (EdgeDistance below Ry): the centre of the D-th row from an edge, D + 0.5,
+    // lies below CornerHeight / 2 exactly when D lies below CornerHeight / 2 rounded down.
     [[nodiscard]] std::int64_t CornerRows() const noexcept
     {
         return FCornerWidth == 0 ? 0 : FCornerHeight / 2;
@@ -156,7 +158,8 @@ public:
     {
         if (FBox.IsEmpty() || Y < FBox.Top || Y >= FBox.Bottom)
             return {};
-        if (FCornerWidth == 0 || FCornerHeight == 0 || EdgeDistance(Y) >= FRy)
+        const std::int64_t Corners = CornerRows();
+        if (std::int64_t{Y} - FBox.Top >= Corners && std::int64_t{FBox.Bottom} - 1 - Y >= Corners)
             return {FBox.Left, FBox.Right};
         return CornerSpanAt(Y);
     }
