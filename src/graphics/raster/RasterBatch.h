@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AutotestExport_p.h"
+#include "ImageRows.h"
 #include "Raster.h"
 
 #include <QPoint>
@@ -13,6 +14,8 @@
 namespace Orvel::Internal {
 
 class TFinishedRows;
+struct TBatchFigure;
+class TRowComposer;
 
 // Solid figures for the rows of a 32-bit image, held back and then put down together row by
 // row, each pixel written once: on every row the figures are taken from the last one added to
@@ -70,24 +73,10 @@ public:
     void Record(TFinishedRows *Painted) noexcept { FPainted = Painted; }
 
 private:
-    // Canvas rows as rows of the image.
-    struct TRows {
-        uchar *Bits;
-        qsizetype Stride;
-        QPoint Origin;
-        // The first pixel of the image row that holds canvas row Y; canvas column X is pixel
-        // X + Origin.x() of it.
-        [[nodiscard]] QRgb *At(std::int32_t Y) const noexcept
-        {
-            return reinterpret_cast<QRgb *>(Bits + (qsizetype{Y} + Origin.y()) * Stride);
-        }
-    };
-    struct TFigure;
-    class TRowComposer;
     struct TStore;
 
-    TFigure &NewFigure(QRgb Pixel, const QRect &Cut, std::int64_t Axis);
-    TRows FRows;
+    TBatchFigure &NewFigure(QRgb Pixel, const QRect &Cut, std::int64_t Axis);
+    TImageRows FRows;
     QRect FClip;
     std::unique_ptr<TStore> FStore;
     int FFigureCount = 0;
