@@ -77,7 +77,7 @@ template <class TSet> struct TPolygonKernels {
 template <class TSet> void TPolygonKernels<TSet>::PutDown(TRasterBatch &Batch)
 {
     const int Count = Batch.TakeHeldPolygons();
-    TRasterBatch::THeldPolygon *const Polygons = Batch.FPolygons->Polygons;
+    THeldPolygon *const Polygons = Batch.FPolygons->Polygons;
     std::int32_t First = INT32_MAX, End = INT32_MIN;
     for (int I = 0; I < Count; ++I) {
         First = std::min(First, Polygons[I].Top);
@@ -96,7 +96,7 @@ template <class TSet> void TPolygonKernels<TSet>::PutDown(TRasterBatch &Batch)
         const std::int32_t Until =
             static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{Y} + BlockRows, End));
         for (int I = 0; I < Count; ++I) {
-            TRasterBatch::THeldPolygon &P = Polygons[I];
+            THeldPolygon &P = Polygons[I];
             const std::int32_t Top = std::max(P.Top, Y);
             const std::int32_t Bottom = std::min(P.Bottom, Until);
             if (Top >= Bottom)
@@ -118,7 +118,7 @@ template <class TSet> void TPolygonKernels<TSet>::PutDown(TRasterBatch &Batch)
 template <class TSet> void TPolygonKernels<TSet>::Sweep(TRasterBatch &Batch)
 {
     const int Count = Batch.TakeHeldPolygons();
-    TRasterBatch::THeldPolygon *const Polygons = Batch.FPolygons->Polygons;
+    THeldPolygon *const Polygons = Batch.FPolygons->Polygons;
     // Too large for the stack of every thread that may paint.
     const auto Store = std::make_unique<TSweep>();
     TSweep &W = *Store;
@@ -155,7 +155,7 @@ template <class TSet> void TPolygonKernels<TSet>::Sweep(TRasterBatch &Batch)
         Reported = Y;
         for (int K = Waiting[static_cast<std::size_t>(Y - First)]; K >= 0;) {
             const int Then = W.Then[K];
-            TRasterBatch::THeldPolygon &P = Polygons[K];
+            THeldPolygon &P = Polygons[K];
             if (P.Bottom <= Y) {
                 W.Crossing[K] = false;
                 --Crossing;

@@ -16,6 +16,8 @@ namespace Orvel::Internal {
 class TFinishedRows;
 struct TBatchFigure;
 class TRowComposer;
+struct THeldPolygon;
+struct THeldPolygonStore;
 
 // Solid figures for the rows of a 32-bit image, held back and then put down together row by
 // row, each pixel written once: on every row the figures are taken from the last one added to
@@ -82,9 +84,7 @@ private:
     int FFigureCount = 0;
     TFinishedRows *FPainted = nullptr;
 
-    // Polygons held.
-    struct THeldPolygon;
-    struct TPolygonStore;
+    // Polygons held (HeldPolygons.h).
     // Through the kernels' table (RasterKernels.h), whose put-downs each set builds of
     // TPolygonKernels (PolygonKernels.h).
     void PutDownPolygons();
@@ -100,7 +100,7 @@ private:
     // down a row at a time across all of them (PolygonSweep.cpp).
     [[nodiscard]] bool SweepFits() const;
 
-    std::unique_ptr<TPolygonStore> FPolygons;
+    std::unique_ptr<THeldPolygonStore> FPolygons;
     int FPolygonCount = 0;
     int FPolygonPointCount = 0;
 };
