@@ -1,11 +1,15 @@
 #pragma once
 
 // A figure as TRasterBatch holds it until it is put down: a box, a frame or a round figure,
-// already cut to the clip, and its spans on any row.
+// already cut to the clip, with what its kind needs to give its spans on any row (SpansAt), and
+// where the rows it is the same upside down about lie. The batch takes figures in as these
+// (RasterBatch.cpp) and keeps them in the order they came; the row composer (RowComposer.h)
+// reads them and nothing else of the batch.
 
-#include "RasterBatch.h"
+#include "Raster.h"
 
 #include <QRect>
+#include <QRgb>
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -22,7 +26,7 @@ struct TFigureSpans {
 };
 
 // A figure: its colour, the rows and columns it takes, and what its kind adds to them.
-struct TRasterBatch::TFigure {
+struct TBatchFigure {
     // Every row spans the columns.
     struct TBox {};
     // The rows of the hole span the columns less the hole's.
@@ -52,8 +56,8 @@ struct TRasterBatch::TFigure {
 // The helpers of the row loops are inline: the library is built position independent, and
 // without it the compiler must keep every call in case another definition replaces the one
 // here at load time.
-inline TFigureSpans TRasterBatch::TFigure::SpansAt(std::int32_t Y, std::int32_t &Until,
-                                                   const QRect &Clip) const
+inline TFigureSpans TBatchFigure::SpansAt(std::int32_t Y, std::int32_t &Until,
+                                          const QRect &Clip) const
 {
     if (const TFrame *Frame = std::get_if<TFrame>(&Kind)) {
         if (Y >= Frame->HoleTop && Y < Frame->HoleBottom) {

@@ -64,7 +64,7 @@ bool TRasterBatch::PaintPolygon(std::span<const TPoint> Points, QRgb Pixel)
         return true;
     }
     if (!FPolygons)
-        FPolygons = std::make_unique_for_overwrite<TPolygonStore>();
+        FPolygons = std::make_unique_for_overwrite<THeldPolygonStore>();
     if (FPolygonCount == MaxPolygons || FPolygonPointCount + N > MaxPolygonPoints)
         PutDownPolygons();
     // Crossings lie between the ends of their edges: inside the clip's columns they need no

@@ -59,7 +59,7 @@ private:
 
 // A polygon held: its rows, its colour, and its two sides (over its points, kept in the store)
 // as they are stepped down from block to block.
-struct TRasterBatch::THeldPolygon {
+struct THeldPolygon {
     // Rows, inside the clip and never empty.
     std::int32_t Top, Bottom;
     QRgb Pixel;
@@ -72,9 +72,10 @@ struct TRasterBatch::THeldPolygon {
 // in 32 bits, as the row sweep of PolygonKernels.h works them out.
 inline constexpr std::int32_t SmallCoordinate = 1 << 28;
 
-struct TRasterBatch::TPolygonStore {
-    THeldPolygon Polygons[MaxPolygons];
-    TPoint Points[MaxPolygonPoints];
+// The polygons held and their points, made at the first polygon, with a fixed size.
+struct THeldPolygonStore {
+    THeldPolygon Polygons[TRasterBatch::MaxPolygons];
+    TPoint Points[TRasterBatch::MaxPolygonPoints];
 };
 
 [[gnu::always_inline]] inline int TRasterBatch::TakeHeldPolygons()

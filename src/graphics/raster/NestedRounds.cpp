@@ -16,28 +16,28 @@ static_assert(std::is_same_v<QRgb, std::uint32_t>, "pixels go to the kernels as 
 // the first ones added. Their spans are worked out for all of them at once, row by row, with
 // the same arithmetic as TRoundShape::CornerSpanAt, and written from the outermost in. False
 // for any other figures.
-bool TRasterBatch::TRowComposer::TakeNested()
+bool TRowComposer::TakeNested()
 {
-    const TFigure *const Figures = FFigures;
+    const TBatchFigure *const Figures = FFigures;
     for (int I = 0; I < FFigureCount; ++I) {
-        const TFigure &F = Figures[I];
-        if (std::holds_alternative<TFigure::TFrame>(F.Kind))
+        const TBatchFigure &F = Figures[I];
+        if (std::holds_alternative<TBatchFigure::TFrame>(F.Kind))
             return false;
         if (I > 0 && (F.Top < Figures[I - 1].Top || F.Bottom > Figures[I - 1].Bottom ||
                       F.Left < Figures[I - 1].Left || F.Right > Figures[I - 1].Right))
             return false;
         // Where spans start and end, and the two edges added, are worked out in 32 bits.
-        const auto *Round = std::get_if<TFigure::TRound>(&F.Kind);
+        const auto *Round = std::get_if<TBatchFigure::TRound>(&F.Kind);
         const TRect &Box = Round != nullptr ? Round->Shape.Box() : TRect{F.Left, 0, F.Right, 0};
         if (Box.Left < -NestedLimit || Box.Right > NestedLimit)
             return false;
     }
     TNestedRounds &R = FRounds;
     for (int I = 0; I < FFigureCount; ++I) {
-        const TFigure &F = Figures[I];
+        const TBatchFigure &F = Figures[I];
         TRect Box{F.Left, F.Top, F.Right, F.Bottom};
         double Rx = 0, Ry = 0;
-        if (const auto *Round = std::get_if<TFigure::TRound>(&F.Kind)) {
+        if (const auto *Round = std::get_if<TBatchFigure::TRound>(&F.Kind)) {
             Box = Round->Shape.Box();
             Rx = Round->Shape.Rx();
             Ry = Round->Shape.Ry();
@@ -66,7 +66,7 @@ bool TRasterBatch::TRowComposer::TakeNested()
 
 // The spans of the figures on row Y, as TRoundShape::CornerSpanAt gives them, cut to the clip;
 // empty ones as 0, 0. True when they are not those of the row composed last.
-bool TRasterBatch::TRowComposer::NestedSpans(std::int32_t Y)
+bool TRowComposer::NestedSpans(std::int32_t Y)
 {
     TNestedRounds &R = FRounds;
     const TNestedRow Row{.Left = R.Left,
@@ -87,7 +87,7 @@ bool TRasterBatch::TRowComposer::NestedSpans(std::int32_t Y)
 
 // Row Y of nested figures (see TakeNested). A row whose spans are those of the row above is a
 // copy of it.
-void TRasterBatch::TRowComposer::ComposeNestedRow(std::int32_t Y)
+void TRowComposer::ComposeNestedRow(std::int32_t Y)
 {
     TNestedRounds &R = FRounds;
     const int Count = FActiveCount;
@@ -108,7 +108,7 @@ void TRasterBatch::TRowComposer::ComposeNestedRow(std::int32_t Y)
 // Writes the spans of nested figures on row Y (see ComposeNestedRow) from the outermost in (see
 // TRasterKernels::NestedPieces). False when a figure sticks out of the one before it; what was
 // written then lies inside the spans of the row.
-bool TRasterBatch::TRowComposer::WriteNestedSpans(std::int32_t Y)
+bool TRowComposer::WriteNestedSpans(std::int32_t Y)
 {
     const TNestedRounds &R = FRounds;
     // Spans lie inside the clip's columns: cut to them, or inside them all along (see R.Cut).
@@ -128,7 +128,7 @@ bool TRasterBatch::TRowComposer::WriteNestedSpans(std::int32_t Y)
 }
 
 // The spans of the row as WriteSpans takes them, from the topmost figure down.
-void TRasterBatch::TRowComposer::PutNestedInRowSpans()
+void TRowComposer::PutNestedInRowSpans()
 {
     const TNestedRounds &R = FRounds;
     for (int J = FActiveCount - 1, K = 0; J >= 0; --J, ++K)

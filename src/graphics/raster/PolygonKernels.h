@@ -22,10 +22,10 @@ namespace Orvel::Internal {
 
 namespace {
 
-// Where the edges of one side of every held polygon cross the current row, as TEdgeStepper
-// works them out (the same crossings by the same arithmetic) in 32 bits, each field an array
-// over the polygons. The arithmetic wraps, so that the entries of polygons not crossing the
-// row may be stepped with the others, to no effect on them.
+// Where the edges of one side of every held polygon cross the current row, as TEdgeStart
+// works them out, kept in 32 bits, each field an array over the polygons. The arithmetic wraps,
+// so that the entries of polygons not crossing the row may be stepped with the others, to no
+// effect on them.
 struct TSideEdges {
     std::uint32_t C[TRasterBatch::MaxPolygons], E[TRasterBatch::MaxPolygons],
         StepQ[TRasterBatch::MaxPolygons], StepE[TRasterBatch::MaxPolygons],
@@ -36,16 +36,12 @@ struct TSideEdges {
     {
         if (A.Y > B.Y)
             std::swap(A, B);
-        const std::int64_t DyWide = std::int64_t{B.Y} - A.Y;
-        const std::int64_t Dx = std::int64_t{B.X} - A.X;
-        const std::int64_t Q = CeilDiv(Dx, DyWide);
-        const std::int64_t Num = std::int64_t{A.X} * DyWide + (std::int64_t{Y} - A.Y) * Dx;
-        const std::int64_t First = CeilDiv(Num, DyWide);
-        C[K] = static_cast<std::uint32_t>(First);
-        E[K] = static_cast<std::uint32_t>(First * DyWide - Num);
-        StepQ[K] = static_cast<std::uint32_t>(Q);
-        StepE[K] = static_cast<std::uint32_t>(Q * DyWide - Dx);
-        Dy[K] = static_cast<std::uint32_t>(DyWide);
+        const TEdgeStart Edge = TEdgeStart::At(A, B, Y);
+        C[K] = static_cast<std::uint32_t>(Edge.C);
+        E[K] = static_cast<std::uint32_t>(Edge.E);
+        StepQ[K] = static_cast<std::uint32_t>(Edge.StepQ);
+        StepE[K] = static_cast<std::uint32_t>(Edge.StepE);
+        Dy[K] = static_cast<std::uint32_t>(Edge.Dy);
     }
 
     // Entry K's crossing of the current row; then it moves on to the next row.
@@ -58,13 +54,6 @@ struct TSideEdges {
         C[K] = Now + StepQ[K] - Borrow;
         E[K] = Remainder - (Dy[K] & (0u - Borrow));
         return static_cast<std::int32_t>(Now);
-    }
-
-private:
-    static std::int64_t CeilDiv(std::int64_t N, std::int64_t D) noexcept
-    {
-        const std::int64_t Q = N / D;
-        return (N % D != 0 && N > 0) ? Q + 1 : Q;
     }
 };
 
@@ -88,7 +77,7 @@ template <class TSet> struct TPolygonKernels {
 template <class TSet> void TPolygonKernels<TSet>::PutDown(TRasterBatch &Batch)
 {
     const int Count = Batch.TakeHeldPolygons();
-    TRasterBatch::THeldPolygon *const Polygons = Batch.FPolygons->Polygons;
+    THeldPolygon *const Polygons = Batch.FPolygons->Polygons;
     std::int32_t First = INT32_MAX, End = INT32_MIN;
     for (int I = 0; I < Count; ++I) {
         First = std::min(First, Polygons[I].Top);
@@ -107,7 +96,7 @@ template <class TSet> void TPolygonKernels<TSet>::PutDown(TRasterBatch &Batch)
         const std::int32_t Until =
             static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{Y} + BlockRows, End));
         for (int I = 0; I < Count; ++I) {
-            TRasterBatch::THeldPolygon &P = Polygons[I];
+            THeldPolygon &P = Polygons[I];
             const std::int32_t Top = std::max(P.Top, Y);
             const std::int32_t Bottom = std::min(P.Bottom, Until);
             if (Top >= Bottom)
@@ -129,7 +118,7 @@ template <class TSet> void TPolygonKernels<TSet>::PutDown(TRasterBatch &Batch)
 template <class TSet> void TPolygonKernels<TSet>::Sweep(TRasterBatch &Batch)
 {
     const int Count = Batch.TakeHeldPolygons();
-    TRasterBatch::THeldPolygon *const Polygons = Batch.FPolygons->Polygons;
+    THeldPolygon *const Polygons = Batch.FPolygons->Polygons;
     // Too large for the stack of every thread that may paint.
     const auto Store = std::make_unique<TSweep>();
     TSweep &W = *Store;
@@ -166,7 +155,7 @@ template <class TSet> void TPolygonKernels<TSet>::Sweep(TRasterBatch &Batch)
         Reported = Y;
         for (int K = Waiting[static_cast<std::size_t>(Y - First)]; K >= 0;) {
             const int Then = W.Then[K];
-            TRasterBatch::THeldPolygon &P = Polygons[K];
+            THeldPolygon &P = Polygons[K];
             if (P.Bottom <= Y) {
                 W.Crossing[K] = false;
                 --Crossing;

@@ -17,7 +17,7 @@ TRasterBatch::TRasterBatch(uchar *Bits, qsizetype Stride, QPoint Origin, const Q
 
 TRasterBatch::~TRasterBatch() = default;
 
-TRasterBatch::TFigure &TRasterBatch::NewFigure(QRgb Pixel, const QRect &Cut, std::int64_t Axis)
+TBatchFigure &TRasterBatch::NewFigure(QRgb Pixel, const QRect &Cut, std::int64_t Axis)
 {
     PutDownPolygons();
     if (!FStore)
@@ -26,7 +26,7 @@ TRasterBatch::TFigure &TRasterBatch::NewFigure(QRgb Pixel, const QRect &Cut, std
         Flush();
     if (FPainted != nullptr)
         FPainted->AddInk(Pixel);
-    TFigure &F = FStore->Figures[FFigureCount++];
+    TBatchFigure &F = FStore->Figures[FFigureCount++];
     F.Pixel = Pixel;
     F.Top = Cut.top();
     F.Bottom = Cut.bottom() + 1;
@@ -42,7 +42,7 @@ void TRasterBatch::AddRect(std::int32_t Left, std::int32_t Top, std::int32_t Rig
     const QRect Cut = ClipBox(FClip, Left, Top, Right, Bottom);
     if (Cut.isEmpty())
         return;
-    NewFigure(Pixel, Cut, std::int64_t{Top} + Bottom).Kind = TFigure::TBox{};
+    NewFigure(Pixel, Cut, std::int64_t{Top} + Bottom).Kind = TBatchFigure::TBox{};
 }
 
 void TRasterBatch::AddFrame(const TRect &Box, const TRect &Hole, QRgb Pixel)
@@ -55,9 +55,9 @@ void TRasterBatch::AddFrame(const TRect &Box, const TRect &Hole, QRgb Pixel)
     if (Cut.isEmpty())
         return;
     const std::int64_t Axis = std::int64_t{Box.Top} + Box.Bottom;
-    TFigure &F =
+    TBatchFigure &F =
         NewFigure(Pixel, Cut, std::int64_t{Hole.Top} + Hole.Bottom == Axis ? Axis : NoAxis);
-    TFigure::TFrame Frame;
+    TBatchFigure::TFrame Frame;
     Frame.HoleLeft = Clamp32(Hole.Left, F.Left, F.Right);
     Frame.HoleRight = Clamp32(Hole.Right, Frame.HoleLeft, F.Right);
     Frame.HoleTop = Clamp32(Hole.Top, F.Top, F.Bottom);
@@ -71,9 +71,9 @@ void TRasterBatch::AddRound(const TRoundShape &Shape, QRgb Pixel)
     const QRect Cut = ClipBox(FClip, Box.Left, Box.Top, Box.Right, Box.Bottom);
     if (Cut.isEmpty())
         return;
-    TFigure &F = NewFigure(Pixel, Cut, std::int64_t{Box.Top} + Box.Bottom);
+    TBatchFigure &F = NewFigure(Pixel, Cut, std::int64_t{Box.Top} + Box.Bottom);
     const std::int64_t Corner = Shape.CornerRows();
-    TFigure::TRound Round{Shape, 0, 0};
+    TBatchFigure::TRound Round{Shape, 0, 0};
     Round.WholeTop = Clamp32(Box.Top + Corner, F.Top, F.Bottom);
     Round.WholeBottom = Clamp32(Box.Bottom - Corner, Round.WholeTop, F.Bottom);
     F.Kind = Round;

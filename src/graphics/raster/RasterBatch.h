@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AutotestExport_p.h"
+#include "ImageRows.h"
 #include "Raster.h"
 
 #include <QPoint>
@@ -13,6 +14,10 @@
 namespace Orvel::Internal {
 
 class TFinishedRows;
+struct TBatchFigure;
+class TRowComposer;
+struct THeldPolygon;
+struct THeldPolygonStore;
 
 // Solid figures for the rows of a 32-bit image, held back and then put down together row by
 // row, each pixel written once: on every row the figures are taken from the last one added to
@@ -70,32 +75,16 @@ public:
     void Record(TFinishedRows *Painted) noexcept { FPainted = Painted; }
 
 private:
-    // Canvas rows as rows of the image.
-    struct TRows {
-        uchar *Bits;
-        qsizetype Stride;
-        QPoint Origin;
-        // The first pixel of the image row that holds canvas row Y; canvas column X is pixel
-        // X + Origin.x() of it.
-        [[nodiscard]] QRgb *At(std::int32_t Y) const noexcept
-        {
-            return reinterpret_cast<QRgb *>(Bits + (qsizetype{Y} + Origin.y()) * Stride);
-        }
-    };
-    struct TFigure;
-    class TRowComposer;
     struct TStore;
 
-    TFigure &NewFigure(QRgb Pixel, const QRect &Cut, std::int64_t Axis);
-    TRows FRows;
+    TBatchFigure &NewFigure(QRgb Pixel, const QRect &Cut, std::int64_t Axis);
+    TImageRows FRows;
     QRect FClip;
     std::unique_ptr<TStore> FStore;
     int FFigureCount = 0;
     TFinishedRows *FPainted = nullptr;
 
-    // Polygons held.
-    struct THeldPolygon;
-    struct TPolygonStore;
+    // Polygons held (HeldPolygons.h).
     // Through the kernels' table (RasterKernels.h), whose put-downs each set builds of
     // TPolygonKernels (PolygonKernels.h).
     void PutDownPolygons();
@@ -111,7 +100,7 @@ private:
     // down a row at a time across all of them (PolygonSweep.cpp).
     [[nodiscard]] bool SweepFits() const;
 
-    std::unique_ptr<TPolygonStore> FPolygons;
+    std::unique_ptr<THeldPolygonStore> FPolygons;
     int FPolygonCount = 0;
     int FPolygonPointCount = 0;
 };

@@ -84,7 +84,10 @@ template <class L, bool Cut>
     for (; J + L::Width <= R.Count; J += L::Width) {
         const TReal Ry = L::Load(R.Ry + J);
         // The row's centre, as far from the nearer of the box's top and bottom edges as
-        // TRoundShape::EdgeDistance says, and no further than the corner reaches.
+        // TRoundShape::EdgeDistance says, and no further than the corner reaches. Worked out
+        // here in the lanes' doubles, several figures at once, rather than through the scalar
+        // EdgeDistance: rows and box edges within NestedLimit are integers a double holds
+        // exactly, so the difference, the minimum and the half added are EdgeDistance's bits.
         const TReal Edge = L::MinReal(
             L::MinReal(Rows - L::Load(R.Top + J), L::Load(R.LastRow + J) - Rows) + Half, Ry);
         const TReal Left0 = L::Load(R.Left + J);

@@ -11,11 +11,11 @@
 
 namespace Orvel::Internal {
 
-void TRasterBatch::TRowComposer::SortByTop()
+void TRowComposer::SortByTop()
 {
     for (int I = 0; I < FFigureCount; ++I)
         FOrder[I] = static_cast<std::uint16_t>(I);
-    const TFigure *const Figures = FFigures;
+    const TBatchFigure *const Figures = FFigures;
     const auto Earlier = [Figures](std::uint16_t A, std::uint16_t B) {
         return Figures[A].Top < Figures[B].Top;
     };
@@ -23,7 +23,7 @@ void TRasterBatch::TRowComposer::SortByTop()
         std::stable_sort(FOrder, FOrder + FFigureCount, Earlier);
 }
 
-void TRasterBatch::TRowComposer::Activate(int Index)
+void TRowComposer::Activate(int Index)
 {
     int Pos = FActiveCount++;
     for (; Pos > 0 && FActive[Pos - 1] > Index; --Pos)
@@ -36,7 +36,7 @@ void TRasterBatch::TRowComposer::Activate(int Index)
 }
 
 // The heap of changes made anew from the active figures.
-void TRasterBatch::TRowComposer::ChangesAfresh()
+void TRowComposer::ChangesAfresh()
 {
     FChangeCount = 0;
     for (int I = 0; I < FActiveCount; ++I)
@@ -46,7 +46,7 @@ void TRasterBatch::TRowComposer::ChangesAfresh()
 }
 
 // Sets the first row on which the spans of figure Index may change.
-void TRasterBatch::TRowComposer::ChangeAt(int Index, std::int32_t Row)
+void TRowComposer::ChangeAt(int Index, std::int32_t Row)
 {
     FChange[Index] = Row;
     if (!Composes(Row))
@@ -60,7 +60,7 @@ void TRasterBatch::TRowComposer::ChangeAt(int Index, std::int32_t Row)
 }
 
 // Takes from the heap the next figure whose spans may change on row Y, if any.
-bool TRasterBatch::TRowComposer::TakeChange(std::int32_t Y, int &Index)
+bool TRowComposer::TakeChange(std::int32_t Y, int &Index)
 {
     while (FChangeCount > 0 && FChanges[0].Row <= Y) {
         const TChangeAt Next = FChanges[0];
@@ -74,14 +74,14 @@ bool TRasterBatch::TRowComposer::TakeChange(std::int32_t Y, int &Index)
 }
 
 // The first row on which the spans of an active figure may change.
-std::int32_t TRasterBatch::TRowComposer::FirstChange()
+std::int32_t TRowComposer::FirstChange()
 {
     while (FChangeCount > 0 && FChange[FChanges[0].Figure] != FChanges[0].Row)
         std::pop_heap(FChanges, FChanges + FChangeCount--, std::greater<>());
     return FChangeCount > 0 ? FChanges[0].Row : INT32_MAX;
 }
 
-void TRasterBatch::TRowComposer::Retire(std::int32_t Y)
+void TRowComposer::Retire(std::int32_t Y)
 {
     if (Y < FActiveBottom)
         return;
@@ -89,7 +89,7 @@ void TRasterBatch::TRowComposer::Retire(std::int32_t Y)
     FActiveBottom = INT32_MAX;
     for (int I = 0; I < FActiveCount; ++I) {
         const int Index = FActive[I];
-        const TFigure &F = FFigures[Index];
+        const TBatchFigure &F = FFigures[Index];
         if (F.Bottom <= Y) {
             FGone = Hull(Hull(FGone, FLast[Index].First), FLast[Index].Second);
             FChange[Index] = INT32_MAX; // no entry of the heap stands for it any more
@@ -102,7 +102,7 @@ void TRasterBatch::TRowComposer::Retire(std::int32_t Y)
 }
 
 // The axis that every figure shares, or NoAxis.
-std::int64_t TRasterBatch::TRowComposer::MirrorAxis() const
+std::int64_t TRowComposer::MirrorAxis() const
 {
     const std::int64_t Axis = FFigures[0].Axis;
     for (int I = 1; I < FFigureCount && Axis != NoAxis; ++I)
@@ -113,7 +113,7 @@ std::int64_t TRasterBatch::TRowComposer::MirrorAxis() const
 
 // Row Y covers what the row composed last covers, as a copy of row CopyOf unless that is Y;
 // reported in image pixels.
-void TRasterBatch::TRowComposer::ReportRow(std::int32_t Y, std::int32_t CopyOf)
+void TRowComposer::ReportRow(std::int32_t Y, std::int32_t CopyOf)
 {
     const auto Covered = FCoverage.Intervals();
     if (Covered.size() > 1) {
@@ -130,8 +130,8 @@ void TRasterBatch::TRowComposer::ReportRow(std::int32_t Y, std::int32_t CopyOf)
         FPainted->Add(Y + FRows.Origin.y(), Span);
 }
 
-void TRasterBatch::TRowComposer::Run(const TRows &Rows, const QRect &Clip, const TFigure *Figures,
-                                     int Count, TFinishedRows *Painted)
+void TRowComposer::Run(const TImageRows &Rows, const QRect &Clip, const TBatchFigure *Figures,
+                       int Count, TFinishedRows *Painted)
 {
     FKernels = &RasterKernels();
     FKernels->ClearUpperHalves();
@@ -212,7 +212,7 @@ void TRasterBatch::TRowComposer::Run(const TRows &Rows, const QRect &Clip, const
     }
 }
 // Paints row Y and returns the first row after it that is painted alike.
-std::int32_t TRasterBatch::TRowComposer::ComposeRow(std::int32_t Y)
+std::int32_t TRowComposer::ComposeRow(std::int32_t Y)
 {
     std::int32_t Until = INT32_MAX;
     const bool FollowsRow = FComposed && FLastRow == std::int64_t{Y} - 1;

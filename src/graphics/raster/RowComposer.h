@@ -47,10 +47,10 @@ struct TRowSpans {
 
 // Puts down held figures row by row. Everything here lives for one Run; the storage is kept
 // between runs.
-class TRasterBatch::TRowComposer {
+class TRowComposer {
 public:
     // Painted, when not nullptr, gets the columns of every row written.
-    void Run(const TRows &Rows, const QRect &Clip, const TFigure *Figures, int Count,
+    void Run(const TImageRows &Rows, const QRect &Clip, const TBatchFigure *Figures, int Count,
              TFinishedRows *Painted);
 
 private:
@@ -118,11 +118,11 @@ private:
         }
     }
 
-    TRows FRows{};
+    TImageRows FRows{};
     const TRasterKernels *FKernels = nullptr;
     decltype(TRasterKernels::CopyLongRun) FCopyLongRun = nullptr;
     QRect FClip;
-    const TFigure *FFigures = nullptr;
+    const TBatchFigure *FFigures = nullptr;
     int FFigureCount = 0;
     TFinishedRows *FPainted = nullptr;
 
@@ -177,7 +177,7 @@ private:
 
 // Figures held, and what puts them down, made together at the first figure.
 struct TRasterBatch::TStore {
-    TFigure Figures[MaxFigures];
+    TBatchFigure Figures[MaxFigures];
     TRowComposer Composer;
 };
 

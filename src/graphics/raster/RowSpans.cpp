@@ -45,9 +45,9 @@ namespace {
 // Row Y from the row above where few figures change on it: only the columns their old and new
 // spans take, and those of figures gone since, are worked out again; the rest is copied. False,
 // with nothing written, when that does not pay.
-bool TRasterBatch::TRowComposer::ComposeChanges(std::int32_t Y, std::int32_t &Until)
+bool TRowComposer::ComposeChanges(std::int32_t Y, std::int32_t &Until)
 {
-    const TFigure *const Figures = FFigures;
+    const TBatchFigure *const Figures = FFigures;
     const int Limit = std::max(4, FActiveCount / 8);
     // A figure taken is marked so that no other entry of it comes up; ComposeWholeRow sets
     // every figure's row again when this gives up.
@@ -119,20 +119,20 @@ bool TRasterBatch::TRowComposer::ComposeChanges(std::int32_t Y, std::int32_t &Un
     return true;
 }
 
-std::int32_t TRasterBatch::TRowComposer::ComposeWholeRow(std::int32_t Y)
+std::int32_t TRowComposer::ComposeWholeRow(std::int32_t Y)
 {
     // The spans first, for all figures from the topmost down, and then the pixels: the
     // arithmetic of one figure does not wait for the writing of the one before.
     TRowSpans *const Spans = FRowSpans;
     TCornerRows &Corners = FCorners;
-    const TFigure *const Figures = FFigures;
+    const TBatchFigure *const Figures = FFigures;
     const QRect Clip = FClip;
     std::int32_t Until = INT32_MAX;
     int CornerCount = 0;
     for (int I = FActiveCount - 1, K = 0; I >= 0; --I, ++K) {
         const int Index = FActive[I];
-        const TFigure &F = Figures[Index];
-        const auto *Round = std::get_if<TFigure::TRound>(&F.Kind);
+        const TBatchFigure &F = Figures[Index];
+        const auto *Round = std::get_if<TBatchFigure::TRound>(&F.Kind);
         if (Round != nullptr && (Y < Round->WholeTop || Y >= Round->WholeBottom)) {
             const int J = CornerCount++;
             Corners.Left[J] = Round->Shape.Box().Left;
@@ -157,7 +157,7 @@ std::int32_t TRasterBatch::TRowComposer::ComposeWholeRow(std::int32_t Y)
         {Corners.Left, Corners.Rx, Corners.Ry, Corners.Edge, Corners.Start, CornerCount}, 0);
     for (int J = 0; J < CornerCount; ++J) {
         const int Index = Corners.Figure[J];
-        const auto &Round = *std::get_if<TFigure::TRound>(&Figures[Index].Kind);
+        const auto &Round = *std::get_if<TBatchFigure::TRound>(&Figures[Index].Kind);
         FLast[Index] = {ClipSpan(Round.Shape.CornerSpan(Corners.Start[J]), Clip), {}};
         Spans[Corners.Slot[J]].Spans = FLast[Index];
     }
@@ -169,7 +169,7 @@ std::int32_t TRasterBatch::TRowComposer::ComposeWholeRow(std::int32_t Y)
 // Writes the spans of row Y from the topmost figure down, each pixel once. While the covered
 // columns stay in one piece, as they do for nested figures and for figures side by side, they
 // are two numbers; from the first span that lies apart they are kept as intervals.
-void TRasterBatch::TRowComposer::WriteSpans(std::int32_t Y)
+void TRowComposer::WriteSpans(std::int32_t Y)
 {
     QRgb *const Row = FRows.At(Y);
     const int Shift = FRows.Origin.x();
@@ -225,7 +225,7 @@ void TRasterBatch::TRowComposer::WriteSpans(std::int32_t Y)
 }
 
 // Row Y as the row above, which was composed or repeated with the same figures.
-void TRasterBatch::TRowComposer::RepeatRow(std::int32_t Y)
+void TRowComposer::RepeatRow(std::int32_t Y)
 {
     if (FRowInOneColour) {
         const TSpan S = FCoverage.Intervals()[0];
@@ -236,7 +236,7 @@ void TRasterBatch::TRowComposer::RepeatRow(std::int32_t Y)
 }
 
 // What the last row composed covers, from row From to row To.
-void TRasterBatch::TRowComposer::CopyRow(std::int32_t From, std::int32_t To)
+void TRowComposer::CopyRow(std::int32_t From, std::int32_t To)
 {
     const QRgb *const Source = FRows.At(From);
     QRgb *const Dest = FRows.At(To);
