@@ -125,7 +125,7 @@ Für ein Bild des Fensters stattdessen: %1 --screenshot DATEI.png
     </message>
     <message>
         <source>RRect</source>
-        <translation>R-Rechteck</translation>
+        <translation>R-Rechtk.</translation>
     </message>
     <message>
         <source>Shape=gsSquare</source>
@@ -189,7 +189,7 @@ Für ein Bild des Fensters stattdessen: %1 --screenshot DATEI.png
     </message>
     <message>
         <source>Angle:</source>
-        <translation>Winkel:</translation>
+        <translation>Grad:</translation>
     </message>
     <message>
         <source>Angle=0</source>
@@ -197,7 +197,7 @@ Für ein Bild des Fensters stattdessen: %1 --screenshot DATEI.png
     </message>
     <message>
         <source>Angle: 0</source>
-        <translation>Winkel: 0</translation>
+        <translation>Grad: 0</translation>
     </message>
     <message>
         <source>Angle=45</source>
@@ -205,7 +205,7 @@ Für ein Bild des Fensters stattdessen: %1 --screenshot DATEI.png
     </message>
     <message>
         <source>Angle: 45</source>
-        <translation>Winkel: 45</translation>
+        <translation>Grad: 45</translation>
     </message>
     <message>
         <source>Angle=90</source>
@@ -213,7 +213,7 @@ Für ein Bild des Fensters stattdessen: %1 --screenshot DATEI.png
     </message>
     <message>
         <source>Angle: 90</source>
-        <translation>Winkel: 90</translation>
+        <translation>Grad: 90</translation>
     </message>
     <message>
         <source>PortionFactor=10</source>

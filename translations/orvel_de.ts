@@ -136,11 +136,11 @@
     </message>
     <message>
         <source>&amp;Fill Background</source>
-        <translation>&amp;Hintergrund füllen</translation>
+        <translation>&amp;Hintergrund</translation>
     </message>
     <message>
         <source>A&amp;ngle:</source>
-        <translation>&amp;Winkel:</translation>
+        <translation>&amp;Grad:</translation>
     </message>
     <message>
         <source>0°</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>&amp;Portion Factor:</source>
-        <translation>&amp;Portionsfaktor:</translation>
+        <translation>&amp;Portionen:</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>

@@ -13,6 +13,7 @@
 #include "Registration.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -20,8 +21,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -103,13 +106,13 @@ constexpr TTextCase DialogTexts[] = {
     {"RadialRadio", TWhat::Text, "gtRa&dial", "gtRa&dial"},
     {"LinearRadio", TWhat::Text, "gt&Linear", "gt&Linear"},
     {"BiLinearRadio", TWhat::Text, "gt&BiLinear", "gt&BiLinear"},
-    {"FBCheck", TWhat::Text, "&Fill Background", "&Hintergrund füllen"},
-    {"AngleLabel", TWhat::Text, "A&ngle:", "&Winkel:"},
+    {"FBCheck", TWhat::Text, "&Fill Background", "&Hintergrund"},
+    {"AngleLabel", TWhat::Text, "A&ngle:", "&Grad:"},
     {"ZeroBtn", TWhat::Text, "0°", "0°"},
     {"ZeroBtn", TWhat::ToolTip, "Set Angle to 0°", "Angle auf 0° setzen"},
     {"RightBtn", TWhat::Text, "90°", "90°"},
     {"RightBtn", TWhat::ToolTip, "Set Angle to 90°", "Angle auf 90° setzen"},
-    {"PFLabel", TWhat::Text, "&Portion Factor:", "&Portionsfaktor:"},
+    {"PFLabel", TWhat::Text, "&Portion Factor:", "&Portionen:"},
     {"PreviewBox", TWhat::Text, "Pre&view", "&Vorschau"},
     {"OkBtn", TWhat::Text, "&Ok", "&OK"},
     {"CancelBtn", TWhat::Text, "&Cancel", "&Abbrechen"},
@@ -135,7 +138,7 @@ constexpr TTextCase DemoTexts[] = {
     {"CircleLabel", TWhat::Text, "Circle", "Kreis"},
     {"EllipseLabel", TWhat::Text, "Ellipse", "Ellipse"},
     {"RSquareLabel", TWhat::Text, "RSquare", "R-Quadrat"},
-    {"RRectLabel", TWhat::Text, "RRect", "R-Rechteck"},
+    {"RRectLabel", TWhat::Text, "RRect", "R-Rechtk."},
     {"SquareLabel", TWhat::Text, "Square", "Quadrat"},
     {"RectLabel", TWhat::Text, "Rect", "Rechteck"},
     {"StyleLabel", TWhat::Text, "Style:", "Stil:"},
@@ -144,10 +147,10 @@ constexpr TTextCase DemoTexts[] = {
     {"BiLinearLabel", TWhat::Text, "BiLinear", "Bilinear"},
     {"FBFLabel", TWhat::Text, "FillBG: False", "Füllen: False"},
     {"FBTLabel", TWhat::Text, "FillBG: True", "Füllen: True"},
-    {"AngleLabel", TWhat::Text, "Angle:", "Winkel:"},
-    {"VertLabel", TWhat::Text, "Angle: 0", "Winkel: 0"},
-    {"IncLinedLabel", TWhat::Text, "Angle: 45", "Winkel: 45"},
-    {"HorLabel", TWhat::Text, "Angle: 90", "Winkel: 90"},
+    {"AngleLabel", TWhat::Text, "Angle:", "Grad:"},
+    {"VertLabel", TWhat::Text, "Angle: 0", "Grad: 0"},
+    {"IncLinedLabel", TWhat::Text, "Angle: 45", "Grad: 45"},
+    {"HorLabel", TWhat::Text, "Angle: 90", "Grad: 90"},
     {"MinLabel", TWhat::Text, "PortionF: 10", "Portion: 10"},
     {"MaxLabel", TWhat::Text, "PortionF: 30", "Portion: 30"},
     // The hints name a property and its value, which stay as they are in every language.
@@ -194,16 +197,49 @@ struct TRegisteredHelp {
     TRegistry Registry;
 };
 
+// The room a control's text needs: the text itself, and beside it a check box's or radio
+// button's indicator and its spacing as Qt's style lays them out, or a button's picture.
+int NeededWidth(QWidget *W, const QString &Text)
+{
+    const int Advance = W->fontMetrics().horizontalAdvance(QString(Text).remove(QLatin1Char('&')));
+    QStyle *Style = W->style();
+    if (qobject_cast<QCheckBox *>(W) != nullptr || qobject_cast<QRadioButton *>(W) != nullptr)
+        return Advance + Style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, W) +
+               Style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, W);
+    if (auto *Button = qobject_cast<QAbstractButton *>(W))
+        return Advance + (Button->icon().isNull() ? 0 : Button->iconSize().width());
+    return Advance;
+}
+
+// The form keeps its fixed size in every language: each text fits the control that shows it.
+void ExpectNothingCutOff(QWidget *Window)
+{
+    for (QWidget *W : Window->findChildren<QWidget *>()) {
+        QString Text;
+        if (auto *Label = qobject_cast<QLabel *>(W))
+            Text = Label->text();
+        else if (auto *Button = qobject_cast<QAbstractButton *>(W))
+            Text = Button->text();
+        if (!Text.isEmpty()) {
+            EXPECT_LE(NeededWidth(W, Text), W->width())
+                << W->objectName().toStdString() << " cuts off \"" << Text.toStdString() << "\"";
+        }
+    }
+}
+
 void ExpectEverything(bool German)
 {
     const TBoundDialog Dialog;
     ExpectTexts(Dialog.Form, DialogTexts, German);
+    ExpectNothingCutOff(Dialog.Form);
 
     TAboutForm About;
     ExpectTexts(&About, AboutTexts, German);
+    ExpectNothingCutOff(&About);
 
     TMainForm Demo;
     ExpectTexts(&Demo, DemoTexts, German);
+    ExpectNothingCutOff(&Demo);
 
     TGradient Gradient;
     const TGradientEditor Editor(&Gradient, nullptr);
