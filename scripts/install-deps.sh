@@ -15,6 +15,7 @@ fi
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools designer-qt6 qt6-tools-private-dev qt6-base-private-dev
+    qt6-l10n-tools
     libxkbcommon-dev libgl-dev libxcb1-dev
     qt6-declarative-dev qt6-declarative-dev-tools qml-qt6
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtqml-models

@@ -4,6 +4,7 @@
 #include "VersionInfo.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
@@ -14,6 +15,12 @@
 #include <cstdlib>
 
 namespace {
+
+// The program's messages, in the user's language once an application object has installed the
+// program's translator.
+class Kestrova {
+    Q_DECLARE_TR_FUNCTIONS(Kestrova)
+};
 
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
@@ -47,7 +54,8 @@ void InitApplication(QApplication &App)
     App.setApplicationName(QStringLiteral("kestrova"));
     App.setApplicationVersion(QString::fromUtf8(KestrovaVersion.ProductVersion));
     App.setOrganizationName(QString::fromUtf8(KestrovaVersion.CompanyName));
-    App.setApplicationDisplayName(QString::fromUtf8(KestrovaVersion.ProductName));
+    // The name window titles end in, as the window's own title gives it.
+    App.setApplicationDisplayName(Kestrova::tr("Orvel Gradient Control Demonstration"));
     App.setWindowIcon(QIcon(QStringLiteral(":/orvel/MAINICON")));
 }
 
@@ -67,16 +75,15 @@ bool WritePng(const QImage &Image, const QString &File)
 int SaveScreenshot(TMainForm &Form, const QString &File, double Scale)
 {
     QImage Image(static_cast<int>(std::floor(Form.width() * Scale + 0.5)),
-                 static_cast<int>(std::floor(Form.height() * Scale + 0.5)),
-                 QImage::Format_RGB32);
+                 static_cast<int>(std::floor(Form.height() * Scale + 0.5)), QImage::Format_RGB32);
     Image.setDevicePixelRatio(Scale);
     Image.fill(Qt::black);
     Form.render(&Image);
     if (!WritePng(Image, File)) {
-        Print(stderr, QStringLiteral("kestrova: cannot write the screenshot to '%1'\n").arg(File));
+        Print(stderr, Kestrova::tr("kestrova: cannot write the screenshot to '%1'\n").arg(File));
         return ExitFailure;
     }
-    Print(stdout, QStringLiteral("Screenshot saved to %1\n").arg(File));
+    Print(stdout, Kestrova::tr("Screenshot saved to %1\n").arg(File));
     return EXIT_SUCCESS;
 }
 
@@ -94,16 +101,10 @@ int Run(int Argc, char **Argv, const TCommandLine &Command)
     return App.exec();
 }
 
-} // namespace
-
-int main(int Argc, char **Argv)
+// What the program says before it shows anything: the usage, the version, the errors. Returns
+// the exit code, or -1 when the program goes on to its window or its screenshot.
+int Answer(const TCommandLine &Command, const QString &Program)
 {
-    QStringList Arguments;
-    for (int I = 1; I < Argc; ++I)
-        Arguments << QString::fromLocal8Bit(Argv[I]);
-    const TCommandLine Command = ParseCommandLine(Arguments);
-    const QString Program = ProgramName(Argv[0]);
-
     switch (Command.Action) {
     case TCommandLine::caHelp:
         Print(stdout, Usage(Program));
@@ -122,13 +123,33 @@ int main(int Argc, char **Argv)
     case TCommandLine::caWindow:
         if (!HasPlatform()) {
             Print(stderr,
-                  QStringLiteral("%1: no display available (neither DISPLAY nor WAYLAND_DISPLAY "
-                                 "is set).\nTo get a picture of the window instead, run: "
-                                 "%1 --screenshot FILE.png\n")
+                  Kestrova::tr("%1: no display available (neither DISPLAY nor WAYLAND_DISPLAY "
+                               "is set).\nTo get a picture of the window instead, run: "
+                               "%1 --screenshot FILE.png\n")
                       .arg(Program));
             return ExitFailure;
         }
         break;
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int Argc, char **Argv)
+{
+    QStringList Arguments;
+    for (int I = 1; I < Argc; ++I)
+        Arguments << QString::fromLocal8Bit(Argv[I]);
+    const QString Program = ProgramName(Argv[0]);
+    TCommandLine Command;
+    {
+        // An application object without a screen, so that the messages come translated; it
+        // goes before the window's own is made.
+        QCoreApplication Texts(Argc, Argv);
+        Command = ParseCommandLine(Arguments);
+        if (const int Exit = Answer(Command, Program); Exit >= 0)
+            return Exit;
     }
     return Run(Argc, Argv, Command);
 }

@@ -1,9 +1,34 @@
 #include "KestrovaMain.h"
 
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace {
+
+// The program's texts, the window's and the command line's, in the user's language from the
+// moment the application object exists.
+void InstallKestrovaTranslations()
+{
+    InstallTranslations(QStringLiteral("kestrova"));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallKestrovaTranslations)
+
 TMainForm::TMainForm(QWidget *AOwner) : TForm(AOwner)
 {
     setupUi(this);
     DoCreate();
+}
+
+void TMainForm::changeEvent(QEvent *Event)
+{
+    TForm::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        retranslateUi(this);
 }
 
 void TMainForm::FormCreate(QObject *)

@@ -13,4 +13,7 @@ public:
 
 public slots:
     void FormCreate(QObject *Sender);
+
+protected:
+    void changeEvent(QEvent *Event) override;
 };
