@@ -31,8 +31,9 @@ bookworm)
     packages+=(libqt6opengl6-dev libclang-rt-14-dev)
     ;;
 trixie)
-    # qt6-base-dev holds Qt's OpenGL files; libclang-rt-dev follows the default clang.
-    packages+=(libclang-rt-dev)
+    # qt6-base-dev holds Qt's OpenGL files; libclang-rt-dev follows the default clang, and llvm
+    # brings the symbolizer that turns a sanitizer's report into function names.
+    packages+=(libclang-rt-dev llvm)
     ;;
 *)
     echo "install-deps: this is $name; the package list is kept for Debian 12" \
