@@ -1,14 +1,15 @@
 #include "CommandLine.h"
 #include "KestrovaMain.h"
 #include "KestrovaResources.h"
+#include "OutputFile.h"
 #include "VersionInfo.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -51,32 +52,28 @@ void InitApplication(QApplication &App)
     App.setWindowIcon(QIcon(QStringLiteral(":/orvel/MAINICON")));
 }
 
-// Writes the picture beside the file and puts it in the file's place only once it is whole,
-// so that a failed write leaves neither a partial file nor the old one spoilt.
-bool WritePng(const QImage &Image, const QString &File)
-{
-    QSaveFile Out(File);
-    if (!Out.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter Writer(&Out, "PNG");
-    return Writer.write(Image) && Out.commit();
-}
-
 // Renders the form's client area at Scale image pixels per form pixel, whatever the screen's
 // scaling, as a screen of that device pixel ratio shows it, and saves it as PNG.
 int SaveScreenshot(TMainForm &Form, const QString &File, double Scale)
 {
     QImage Image(static_cast<int>(std::floor(Form.width() * Scale + 0.5)),
-                 static_cast<int>(std::floor(Form.height() * Scale + 0.5)),
-                 QImage::Format_RGB32);
+                 static_cast<int>(std::floor(Form.height() * Scale + 0.5)), QImage::Format_RGB32);
     Image.setDevicePixelRatio(Scale);
     Image.fill(Qt::black);
     Form.render(&Image);
-    if (!WritePng(Image, File)) {
-        Print(stderr, QStringLiteral("kestrova: cannot write the screenshot to '%1'\n").arg(File));
+    QByteArray Png;
+    QBuffer Buffer(&Png);
+    Buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&Buffer, "PNG").write(Image);
+    const TWriteResult Result = WriteOutputFile(Png, File);
+    if (!Result.Written()) {
+        Print(stderr, QStringLiteral("kestrova: cannot write the screenshot to '%1': %2\n")
+                          .arg(File, Result.Error));
         return ExitFailure;
     }
-    Print(stdout, QStringLiteral("Screenshot saved to %1\n").arg(File));
+    // Into a pipe or a terminal the note would follow the picture on the same stream.
+    if (!Result.Streamed)
+        Print(stdout, QStringLiteral("Screenshot saved to %1\n").arg(File));
     return EXIT_SUCCESS;
 }
 
@@ -98,11 +95,13 @@ int Run(int Argc, char **Argv, const TCommandLine &Command)
 
 int main(int Argc, char **Argv)
 {
-    QStringList Arguments;
-    for (int I = 1; I < Argc; ++I)
-        Arguments << QString::fromLocal8Bit(Argv[I]);
-    const TCommandLine Command = ParseCommandLine(Arguments);
     const QString Program = ProgramName(Argv[0]);
+    const TArguments Arguments = DecodeArguments(Argc, Argv);
+    if (!Arguments.Error.isEmpty()) {
+        Print(stderr, QStringLiteral("%1: %2\n").arg(Program, Arguments.Error));
+        return ExitUsage;
+    }
+    const TCommandLine Command = ParseCommandLine(Arguments.List);
 
     switch (Command.Action) {
     case TCommandLine::caHelp:
