@@ -1,15 +1,16 @@
 #include "CommandLine.h"
 #include "KestrovaMain.h"
 #include "KestrovaResources.h"
+#include "OutputFile.h"
 #include "VersionInfo.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -59,17 +60,6 @@ void InitApplication(QApplication &App)
     App.setWindowIcon(QIcon(QStringLiteral(":/orvel/MAINICON")));
 }
 
-// Writes the picture beside the file and puts it in the file's place only once it is whole,
-// so that a failed write leaves neither a partial file nor the old one spoilt.
-bool WritePng(const QImage &Image, const QString &File)
-{
-    QSaveFile Out(File);
-    if (!Out.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter Writer(&Out, "PNG");
-    return Writer.write(Image) && Out.commit();
-}
-
 // Renders the form's client area at Scale image pixels per form pixel, whatever the screen's
 // scaling, as a screen of that device pixel ratio shows it, and saves it as PNG.
 int SaveScreenshot(TMainForm &Form, const QString &File, double Scale)
@@ -79,11 +69,19 @@ int SaveScreenshot(TMainForm &Form, const QString &File, double Scale)
     Image.setDevicePixelRatio(Scale);
     Image.fill(Qt::black);
     Form.render(&Image);
-    if (!WritePng(Image, File)) {
-        Print(stderr, Kestrova::tr("kestrova: cannot write the screenshot to '%1'\n").arg(File));
+    QByteArray Png;
+    QBuffer Buffer(&Png);
+    Buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&Buffer, "PNG").write(Image);
+    const TWriteResult Result = WriteOutputFile(Png, File);
+    if (!Result.Written()) {
+        Print(stderr, Kestrova::tr("kestrova: cannot write the screenshot to '%1': %2\n")
+                          .arg(File, Result.Error));
         return ExitFailure;
     }
-    Print(stdout, Kestrova::tr("Screenshot saved to %1\n").arg(File));
+    // Into a pipe or a terminal the note would follow the picture on the same stream.
+    if (!Result.Streamed)
+        Print(stdout, Kestrova::tr("Screenshot saved to %1\n").arg(File));
     return EXIT_SUCCESS;
 }
 
@@ -138,16 +136,18 @@ int Answer(const TCommandLine &Command, const QString &Program)
 
 int main(int Argc, char **Argv)
 {
-    QStringList Arguments;
-    for (int I = 1; I < Argc; ++I)
-        Arguments << QString::fromLocal8Bit(Argv[I]);
     const QString Program = ProgramName(Argv[0]);
+    const TArguments Arguments = DecodeArguments(Argc, Argv);
     TCommandLine Command;
     {
         // An application object without a screen, so that the messages come translated; it
         // goes before the window's own is made.
         QCoreApplication Texts(Argc, Argv);
-        Command = ParseCommandLine(Arguments);
+        if (!Arguments.Error.isEmpty()) {
+            Print(stderr, QStringLiteral("%1: %2\n").arg(Program, Arguments.Error));
+            return ExitUsage;
+        }
+        Command = ParseCommandLine(Arguments.List);
         if (const int Exit = Answer(Command, Program); Exit >= 0)
             return Exit;
     }
