@@ -4,10 +4,15 @@
 #include "VersionInfo.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +22,8 @@ namespace {
 
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
+// A window pixel on a PDF page: the resolution of a screen without scaling.
+constexpr int DotsPerInch = 96;
 
 bool EnvironmentSet(const char *Name)
 {
@@ -51,15 +58,23 @@ void InitApplication(QApplication &App)
     App.setWindowIcon(QIcon(QStringLiteral(":/orvel/MAINICON")));
 }
 
-// Writes the picture beside the file and puts it in the file's place only once it is whole,
+// Writes the bytes beside the file and puts them in the file's place only once they are whole,
 // so that a failed write leaves neither a partial file nor the old one spoilt.
-bool WritePng(const QImage &Image, const QString &File)
+bool WriteFile(const QByteArray &Bytes, const QString &File)
 {
     QSaveFile Out(File);
     if (!Out.open(QIODevice::WriteOnly))
         return false;
+    return Out.write(Bytes) == Bytes.size() && Out.commit();
+}
+
+bool WritePng(const QImage &Image, const QString &File)
+{
+    QByteArray Bytes;
+    QBuffer Out(&Bytes);
+    Out.open(QIODevice::WriteOnly);
     QImageWriter Writer(&Out, "PNG");
-    return Writer.write(Image) && Out.commit();
+    return Writer.write(Image) && WriteFile(Bytes, File);
 }
 
 // Renders the form's client area at Scale image pixels per form pixel, whatever the screen's
@@ -67,8 +82,7 @@ bool WritePng(const QImage &Image, const QString &File)
 int SaveScreenshot(TMainForm &Form, const QString &File, double Scale)
 {
     QImage Image(static_cast<int>(std::floor(Form.width() * Scale + 0.5)),
-                 static_cast<int>(std::floor(Form.height() * Scale + 0.5)),
-                 QImage::Format_RGB32);
+                 static_cast<int>(std::floor(Form.height() * Scale + 0.5)), QImage::Format_RGB32);
     Image.setDevicePixelRatio(Scale);
     Image.fill(Qt::black);
     Form.render(&Image);
@@ -77,6 +91,36 @@ int SaveScreenshot(TMainForm &Form, const QString &File, double Scale)
         return ExitFailure;
     }
     Print(stdout, QStringLiteral("Screenshot saved to %1\n").arg(File));
+    return EXIT_SUCCESS;
+}
+
+// Renders the form's client area as a one-page PDF, one form pixel to 1/96 inch, its page the
+// size of the form (in whole points): the controls draw their shapes as vectors, which stay sharp
+// at any zoom.
+int SavePdf(TMainForm &Form, const QString &File)
+{
+    QByteArray Bytes;
+    {
+        QBuffer Out(&Bytes);
+        Out.open(QIODevice::WriteOnly);
+        QPdfWriter Writer(&Out);
+        Writer.setCreator(QString::fromUtf8(KestrovaVersion.ProductName));
+        Writer.setTitle(Form.windowTitle());
+        Writer.setResolution(DotsPerInch);
+        // A PDF page measures whole points: the form's size rounded up, so that none of it
+        // is cut off.
+        const QSize Points(static_cast<int>(std::ceil(Form.width() * 72.0 / DotsPerInch)),
+                           static_cast<int>(std::ceil(Form.height() * 72.0 / DotsPerInch)));
+        Writer.setPageLayout(QPageLayout(QPageSize(Points, QString(), QPageSize::ExactMatch),
+                                         QPageLayout::Portrait, QMarginsF()));
+        QPainter Painter(&Writer);
+        Form.render(&Painter);
+    }
+    if (Bytes.isEmpty() || !WriteFile(Bytes, File)) {
+        Print(stderr, QStringLiteral("kestrova: cannot write the PDF to '%1'\n").arg(File));
+        return ExitFailure;
+    }
+    Print(stdout, QStringLiteral("PDF saved to %1\n").arg(File));
     return EXIT_SUCCESS;
 }
 
@@ -90,6 +134,8 @@ int Run(int Argc, char **Argv, const TCommandLine &Command)
     TMainForm MainForm;
     if (Command.Action == TCommandLine::caScreenshot)
         return SaveScreenshot(MainForm, Command.ScreenshotFile, Command.Scale);
+    if (Command.Action == TCommandLine::caPdf)
+        return SavePdf(MainForm, Command.PdfFile);
     MainForm.show();
     return App.exec();
 }
@@ -115,7 +161,8 @@ int main(int Argc, char **Argv)
         Print(stderr, QStringLiteral("%1: %2\n").arg(Program, Command.Error) + Usage(Program));
         return ExitUsage;
     case TCommandLine::caScreenshot:
-        // A screenshot needs no screen: render off screen when there is none.
+    case TCommandLine::caPdf:
+        // A screenshot or a PDF needs no screen: render off screen when there is none.
         if (!HasPlatform())
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
         break;
