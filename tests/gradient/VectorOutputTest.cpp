@@ -318,11 +318,21 @@ TEST_F(VectorOutputTest, SvgHoldsShapesAndNoImage)
     KeepForLooking(QStringLiteral("form.svg"), Bytes);
     QXmlStreamReader Reader(Bytes);
     int Shapes = 0;
+    // The stroke of each open element, as it inherits it: every shape is filled, none outlined.
+    std::vector<QString> Strokes{QStringLiteral("none")};
     while (!Reader.atEnd()) {
-        if (Reader.readNext() != QXmlStreamReader::StartElement)
+        const QXmlStreamReader::TokenType Token = Reader.readNext();
+        if (Token == QXmlStreamReader::EndElement)
+            Strokes.pop_back();
+        if (Token != QXmlStreamReader::StartElement)
             continue;
+        const QStringView Stroke = Reader.attributes().value(QLatin1String("stroke"));
+        Strokes.push_back(Stroke.isEmpty() ? Strokes.back() : Stroke.toString());
         EXPECT_NE(Reader.name(), QLatin1String("image")) << "line " << Reader.lineNumber();
-        Shapes += Reader.name() == QLatin1String("path") || Reader.name() == QLatin1String("rect");
+        if (Reader.name() == QLatin1String("path") || Reader.name() == QLatin1String("rect")) {
+            ++Shapes;
+            EXPECT_EQ(Strokes.back(), QLatin1String("none")) << "line " << Reader.lineNumber();
+        }
     }
     EXPECT_FALSE(Reader.hasError()) << Reader.errorString().toStdString();
     EXPECT_GT(Shapes, 4);
