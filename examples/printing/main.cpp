@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 #ifdef EXAMPLE_HAS_SVG
 #include <QSvgGenerator>
