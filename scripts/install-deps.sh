@@ -21,6 +21,7 @@ packages=(
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtqml-models
     xvfb xauth
     libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-svg-dev poppler-utils
     doxygen qt6-documentation-tools
     clang
     fonts-liberation fonts-dejavu-core

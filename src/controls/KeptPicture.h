@@ -92,6 +92,10 @@ public:
         // takes every device pixel of it.
         bool WholeTarget = false;
         bool Opaque = false;
+        // The painter draws on a vector device (a PDF, an SVG, a QPicture, a printer), which
+        // takes the figures themselves and never a picture of them; the kept picture, made for
+        // the screen, stays as it is.
+        bool Vector = false;
     };
 
     TKeptPicture() = default;

@@ -11,6 +11,10 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +29,8 @@ class Kestrova {
 
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
+// A window pixel on a PDF page: the resolution of a screen without scaling.
+constexpr int DotsPerInch = 96;
 
 bool EnvironmentSet(const char *Name)
 {
@@ -85,6 +91,44 @@ int SaveScreenshot(TMainForm &Form, const QString &File, double Scale)
     return EXIT_SUCCESS;
 }
 
+// Renders the form's client area as a one-page PDF, one form pixel to 1/96 inch, its page the
+// size of the form (in whole points): the controls draw their shapes as vectors, which stay sharp
+// at any zoom.
+int SavePdf(TMainForm &Form, const QString &File)
+{
+    QByteArray Bytes;
+    {
+        QBuffer Out(&Bytes);
+        Out.open(QIODevice::WriteOnly);
+        QPdfWriter Writer(&Out);
+        Writer.setCreator(QString::fromUtf8(KestrovaVersion.ProductName));
+        Writer.setTitle(Form.windowTitle());
+        Writer.setResolution(DotsPerInch);
+        // A PDF page measures whole points: the form's size rounded up, so that none of it
+        // is cut off.
+        const QSize Points(static_cast<int>(std::ceil(Form.width() * 72.0 / DotsPerInch)),
+                           static_cast<int>(std::ceil(Form.height() * 72.0 / DotsPerInch)));
+        Writer.setPageLayout(QPageLayout(QPageSize(Points, QString(), QPageSize::ExactMatch),
+                                         QPageLayout::Portrait, QMarginsF()));
+        QPainter Painter(&Writer);
+        Form.render(&Painter);
+    }
+    if (Bytes.isEmpty()) {
+        Print(stderr, Kestrova::tr("kestrova: cannot make the PDF\n"));
+        return ExitFailure;
+    }
+    const TWriteResult Result = WriteOutputFile(Bytes, File);
+    if (!Result.Written()) {
+        Print(stderr,
+              Kestrova::tr("kestrova: cannot write the PDF to '%1': %2\n").arg(File, Result.Error));
+        return ExitFailure;
+    }
+    // Into a pipe or a terminal the note would follow the page on the same stream.
+    if (!Result.Streamed)
+        Print(stdout, Kestrova::tr("PDF saved to %1\n").arg(File));
+    return EXIT_SUCCESS;
+}
+
 int Run(int Argc, char **Argv, const TCommandLine &Command)
 {
     // On screen the window is scaled as a high-DPI screen would scale it.
@@ -95,6 +139,8 @@ int Run(int Argc, char **Argv, const TCommandLine &Command)
     TMainForm MainForm;
     if (Command.Action == TCommandLine::caScreenshot)
         return SaveScreenshot(MainForm, Command.ScreenshotFile, Command.Scale);
+    if (Command.Action == TCommandLine::caPdf)
+        return SavePdf(MainForm, Command.PdfFile);
     MainForm.show();
     return App.exec();
 }
@@ -114,7 +160,8 @@ int Answer(const TCommandLine &Command, const QString &Program)
         Print(stderr, QStringLiteral("%1: %2\n").arg(Program, Command.Error) + Usage(Program));
         return ExitUsage;
     case TCommandLine::caScreenshot:
-        // A screenshot needs no screen: render off screen when there is none.
+    case TCommandLine::caPdf:
+        // A screenshot or a PDF needs no screen: render off screen when there is none.
         if (!HasPlatform())
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
         break;
