@@ -6,6 +6,7 @@
 //   printing --svg FILE.svg  writes it as an SVG and quits (when built with Qt SVG)
 #include "../shared/Screenshot.h"
 #include <orvel/Gradient.h>
+#include <orvel/GradientRenderer.h>
 
 #include <QApplication>
 #include <QFileDialog>
@@ -68,16 +69,23 @@ QWidget *MakeSheet()
     return Sheet;
 }
 
-// Draws the sheet as large as the page allows, centred. Any painter will do: a printer's, a
-// PDF writer's, an SVG generator's. (Gradients that live on no form can be painted the same way
-// with Orvel::PaintGradient, from <orvel/GradientRenderer.h>, into any QPainter.)
+// Paints the sheet's gradients with Orvel::PaintGradient, each where it sits on the sheet, with
+// its own settings: the painter needs no widget, so the same call serves a report or a page
+// made in another thread. Any painter will do: a printer's, a PDF writer's, an SVG generator's.
+void PaintGradients(QWidget &Sheet, QPainter &Painter)
+{
+    for (const TGradient *Grad : Sheet.findChildren<TGradient *>())
+        Orvel::PaintGradient(Painter, Grad->geometry(), Grad->Settings());
+}
+
+// Draws the sheet as large as the page allows, centred.
 void PaintSheet(QWidget &Sheet, QPainter &Painter, const QRectF &Page)
 {
     const qreal Scale = std::min(Page.width() / Sheet.width(), Page.height() / Sheet.height());
     Painter.save();
     Painter.translate(Page.center() - QPointF(Sheet.width(), Sheet.height()) * Scale / 2);
     Painter.scale(Scale, Scale);
-    Sheet.render(&Painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    PaintGradients(Sheet, Painter);
     Painter.restore();
 }
 
@@ -105,7 +113,7 @@ bool SaveSvg(QWidget &Sheet, const QString &Path)
     QPainter Painter;
     if (!Painter.begin(&Generator))
         return false;
-    Sheet.render(&Painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    PaintGradients(Sheet, Painter);
     return Painter.end();
 }
 #endif
