@@ -13,4 +13,8 @@ public:
 
 public slots:
     void FormCreate(QObject *Sender);
+
+private:
+    // Ties each caption to its gradient and names the one without a caption, for screen readers.
+    void NameAccessibly();
 };
