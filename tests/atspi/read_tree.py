@@ -17,9 +17,10 @@ from gi.repository import Atspi  # noqa: E402
 DEMO = "Orvel Gradient Control Demonstration"
 DESIGNER = "Gradient Designer - Gradient1"
 ABOUT = "About"
-# Roles that a person works: each needs a name among its siblings and something to do.
-WORKED = {"push button", "toggle button", "check box", "radio button", "slider", "spin button",
-          "text"}
+# Roles that a person works: each needs a name among its siblings and something to do. A push
+# button is "push button" to at-spi2-core 2.46 and "button" to 2.56.
+WORKED = {"push button", "button", "toggle button", "check box", "radio button", "slider",
+          "spin button", "text"}
 
 
 def windows():
@@ -83,7 +84,8 @@ def check_demo(window, faults):
         faults.append(f"demo: {gradients} gradients and {bevels} bevels, not 19 and 6")
 
 
-def check_dialog(window, faults, title):
+def check_dialog(window, faults, title, controls):
+    worked = 0
     for depth, node in tree(window):
         if depth == 0:
             continue
@@ -92,6 +94,7 @@ def check_dialog(window, faults, title):
             faults.append(f"{title}: no role: {describe(node)}")
         if role not in WORKED:
             continue
+        worked += 1
         name = node.get_name()
         if not name:
             faults.append(f"{title}: nameless {role}")
@@ -106,6 +109,8 @@ def check_dialog(window, faults, title):
             or "Value" in interfaces or "Text" in interfaces
         if not does:
             faults.append(f"{title}: {describe(node)} has no action and no value")
+    if worked != controls:
+        faults.append(f"{title}: {worked} controls a person works, not {controls}")
 
 
 def check_shape_group(window, faults):
@@ -145,8 +150,8 @@ def main():
             for depth, node in tree(found[title]):
                 print("  " * depth + describe(node))
         check_demo(found[DEMO], faults)
-        check_dialog(found[DESIGNER], faults, "designer")
-        check_dialog(found[ABOUT], faults, "about")
+        check_dialog(found[DESIGNER], faults, "designer", 35)
+        check_dialog(found[ABOUT], faults, "about", 1)
         check_shape_group(found[DESIGNER], faults)
     finally:
         for program in programs + [launcher]:
