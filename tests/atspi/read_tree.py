@@ -12,7 +12,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 DEMO = "Orvel Gradient Control Demonstration"
 DESIGNER = "Gradient Designer - Gradient1"
@@ -115,7 +115,7 @@ def check_dialog(window, faults, title, controls):
 
 def check_shape_group(window, faults):
     """The shape buttons are one group, the shape of the gradient checked; pressing one over the
-    bus sets the shape, and the gradient says so."""
+    bus sets the shape, and the gradient tells the reader its new description."""
     buttons = [node for _, node in tree(window) if node.get_name().startswith("Set Shape to ")]
     checked = [b.get_name() for b in buttons if b.get_state_set().contains(Atspi.StateType.CHECKED)]
     # Qt 6.4's bridge says nothing of checkable, only of checked; the role tells 6.8's readers.
@@ -123,18 +123,25 @@ def check_shape_group(window, faults):
         faults.append(f"designer: {len(buttons)} shape buttons, not 6")
     if checked != ["Set Shape to gsRectangle"]:
         faults.append(f"designer: shape buttons checked: {checked}")
+    heard = []
+    listener = Atspi.EventListener.new(lambda event: heard.append(event.type))
+    listener.register("object:property-change:accessible-description")
     circle = next(b for b in buttons if b.get_name() == "Set Shape to gsCircle")
     Atspi.Action.do_action(circle, 0)
     deadline = time.monotonic() + 5
+    context = GLib.MainContext.default()
     while True:
+        while context.iteration(False):
+            pass
         gradient = next(n for _, n in tree(windows()["Form"]) if n.get_role_name() == "image")
-        if gradient.get_description().startswith("Radial gradient in a circle"):
+        if heard and gradient.get_description().startswith("Radial gradient in a circle"):
             break
         if time.monotonic() > deadline:
             faults.append(f"designer: after pressing the circle the gradient reads "
-                          f"{describe(gradient)}")
+                          f"{describe(gradient)}, {len(heard)} description changes heard")
             break
-        time.sleep(0.1)
+        time.sleep(0.05)
+    listener.deregister("object:property-change:accessible-description")
 
 
 def main():
