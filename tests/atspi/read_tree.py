@@ -54,12 +54,18 @@ def describe(node):
     return text
 
 
-def wait_for(names, seconds=20.0):
+def wait_for(names, programs, seconds=45.0):
+    """The windows by name, once all of them show their children; a busy machine (the whole
+    suite on two cores) can take many seconds to start both programs and the bus."""
     deadline = time.monotonic() + seconds
     while True:
         found = windows()
         if all(name in found and found[name].get_child_count() > 0 for name in names):
             return found
+        for program in programs:
+            if program.poll() is not None:
+                sys.exit(f"read_tree: {program.args[0]} ended with {program.returncode} before "
+                         f"its window could be read")
         if time.monotonic() > deadline:
             sys.exit(f"read_tree: windows {sorted(set(names) - set(found))} did not appear; "
                      f"found {sorted(found)}")
@@ -150,7 +156,7 @@ def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     programs = [subprocess.Popen([kestrova], env=env), subprocess.Popen([dialogs], env=env)]
     try:
-        found = wait_for([DEMO, DESIGNER, ABOUT, "Form"])
+        found = wait_for([DEMO, DESIGNER, ABOUT, "Form"], programs)
         faults = []
         for title in (DEMO, DESIGNER, ABOUT):
             print(f"== {title}")
