@@ -150,10 +150,26 @@ def check_shape_group(window, faults):
     listener.deregister("object:property-change:accessible-description")
 
 
+def start_display():
+    """An Xvfb of its own on a display it picks itself, so that tests running side by side
+    never share one (xvfb-run -a can hand two of them the same number)."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"], pass_fds=(write,))
+    os.close(write)
+    with os.fdopen(read) as number:
+        display = number.readline().strip()
+    if not display:
+        sys.exit("read_tree: Xvfb did not start")
+    return server, ":" + display
+
+
 def main():
     kestrova, dialogs = sys.argv[1:3]
+    server, display = start_display()
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               DISPLAY=display)
     programs = [subprocess.Popen([kestrova], env=env), subprocess.Popen([dialogs], env=env)]
     try:
         found = wait_for([DEMO, DESIGNER, ABOUT, "Form"], programs)
@@ -167,7 +183,7 @@ def main():
         check_dialog(found[ABOUT], faults, "about", 1)
         check_shape_group(found[DESIGNER], faults)
     finally:
-        for program in programs + [launcher]:
+        for program in programs + [launcher, server]:
             program.terminate()
             program.wait(timeout=10)
     for fault in faults:
