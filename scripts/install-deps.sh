@@ -20,6 +20,7 @@ packages=(
     qt6-declarative-dev qt6-declarative-dev-tools qml-qt6
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtqml-models
     xvfb xauth
+    dbus-daemon at-spi2-core python3-pyatspi
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-svg-dev poppler-utils
     doxygen qt6-documentation-tools

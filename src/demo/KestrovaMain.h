@@ -16,4 +16,8 @@ public slots:
 
 protected:
     void changeEvent(QEvent *Event) override;
+
+private:
+    // Ties each caption to its gradient and names the one without a caption, for screen readers.
+    void NameAccessibly();
 };
