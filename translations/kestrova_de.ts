@@ -20,34 +20,39 @@
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <source>--screenshot needs a file name</source>
-        <translation>--screenshot braucht einen Dateinamen</translation>
+        <source>%1 needs a file name</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--screenshot given more than once</source>
-        <translation>--screenshot mehr als einmal angegeben</translation>
+        <source>%1 given more than once</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Usage: %1 [--screenshot FILE.png] [--scale D] | --version | --help
+        <source>--pdf and --screenshot cannot be given together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale does not apply to --pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--screenshot FILE.png] [--scale D] | --pdf FILE.pdf |
+       %1 --version | --help
 Shows the Orvel Gradient Control demonstration window.
 
   --screenshot FILE.png  save the window&apos;s client area (535 x 374) as
-                         a PNG image and exit; needs no display
+                         a PNG image and exit; needs no display;
+                         FILE.png may be a pipe or a device
+                         (/dev/stdout)
+  --pdf FILE.pdf         save the window&apos;s client area as a one-page
+                         vector PDF, 1/96 inch a pixel, and exit;
+                         needs no display
   --scale D              paint at D device pixels per window pixel,
                          D from 1 to 4 (a screenshot D times the size)
   --version              print the product name and version
   -h, --help             print this help
 </source>
-        <translation>Aufruf: %1 [--screenshot DATEI.png] [--scale D] | --version | --help
-Zeigt das Vorführfenster des Orvel Gradient Control.
-
-  --screenshot DATEI.png  den Innenbereich des Fensters (535 x 374) als
-                          PNG-Bild speichern und beenden; braucht keine Anzeige
-  --scale D               mit D Gerätepixeln je Fensterpixel zeichnen,
-                          D von 1 bis 4 (ein Bildschirmfoto in D-facher Größe)
-  --version               Produktname und Version ausgeben
-  -h, --help              diese Hilfe ausgeben
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -55,12 +60,6 @@ Zeigt das Vorführfenster des Orvel Gradient Control.
     <message>
         <source>Orvel Gradient Control Demonstration</source>
         <translation>Orvel Gradient Control – Vorführung</translation>
-    </message>
-    <message>
-        <source>kestrova: cannot write the screenshot to &apos;%1&apos;
-</source>
-        <translation>kestrova: Das Bildschirmfoto kann nicht nach „%1“ geschrieben werden
-</translation>
     </message>
     <message>
         <source>Screenshot saved to %1
@@ -75,6 +74,26 @@ To get a picture of the window instead, run: %1 --screenshot FILE.png
         <translation>%1: keine Anzeige verfügbar (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).
 Für ein Bild des Fensters stattdessen: %1 --screenshot DATEI.png
 </translation>
+    </message>
+    <message>
+        <source>kestrova: cannot write the screenshot to &apos;%1&apos;: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kestrova: cannot make the PDF
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kestrova: cannot write the PDF to &apos;%1&apos;: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF saved to %1
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -230,6 +249,13 @@ Für ein Bild des Fensters stattdessen: %1 --screenshot DATEI.png
     <message>
         <source>PortionF: 30</source>
         <translation>Portion: 30</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -20,19 +20,33 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--screenshot needs a file name</source>
+        <source>%1 needs a file name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--screenshot given more than once</source>
+        <source>%1 given more than once</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Usage: %1 [--screenshot FILE.png] [--scale D] | --version | --help
+        <source>--pdf and --screenshot cannot be given together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scale does not apply to --pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--screenshot FILE.png] [--scale D] | --pdf FILE.pdf |
+       %1 --version | --help
 Shows the Orvel Gradient Control demonstration window.
 
   --screenshot FILE.png  save the window&apos;s client area (535 x 374) as
-                         a PNG image and exit; needs no display
+                         a PNG image and exit; needs no display;
+                         FILE.png may be a pipe or a device
+                         (/dev/stdout)
+  --pdf FILE.pdf         save the window&apos;s client area as a one-page
+                         vector PDF, 1/96 inch a pixel, and exit;
+                         needs no display
   --scale D              paint at D device pixels per window pixel,
                          D from 1 to 4 (a screenshot D times the size)
   --version              print the product name and version
@@ -48,11 +62,6 @@ Shows the Orvel Gradient Control demonstration window.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>kestrova: cannot write the screenshot to &apos;%1&apos;
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Screenshot saved to %1
 </source>
         <translation type="unfinished"></translation>
@@ -60,6 +69,26 @@ Shows the Orvel Gradient Control demonstration window.
     <message>
         <source>%1: no display available (neither DISPLAY nor WAYLAND_DISPLAY is set).
 To get a picture of the window instead, run: %1 --screenshot FILE.png
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kestrova: cannot write the screenshot to &apos;%1&apos;: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kestrova: cannot make the PDF
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kestrova: cannot write the PDF to &apos;%1&apos;: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF saved to %1
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -216,6 +245,13 @@ To get a picture of the window instead, run: %1 --screenshot FILE.png
     </message>
     <message>
         <source>PortionF: 30</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Background</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

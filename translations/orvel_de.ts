@@ -19,6 +19,10 @@
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>Product icon</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesignForm</name>
@@ -177,6 +181,26 @@
     <message>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>Set Style to gtRadial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Style to gtLinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Style to gtBiLinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Fill Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Preview</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>&amp;Ok</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Product icon</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesignForm</name>
@@ -176,6 +180,26 @@
     </message>
     <message>
         <source>&amp;About...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Style to gtRadial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Style to gtLinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Style to gtBiLinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Fill Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Preview</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -28,8 +28,10 @@ TMainForm::TMainForm(QWidget *AOwner) : TForm(AOwner)
 void TMainForm::changeEvent(QEvent *Event)
 {
     TForm::changeEvent(Event);
-    if (Event->type() == QEvent::LanguageChange)
+    if (Event->type() == QEvent::LanguageChange) {
         retranslateUi(this);
+        NameAccessibly();
+    }
 }
 
 void TMainForm::FormCreate(QObject *)
