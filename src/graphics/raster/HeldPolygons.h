@@ -42,7 +42,7 @@ public:
     }
 
     // Moves to the edge that crosses row Y, as MoveTo does, and leaves the stepper as it was,
-    // for a caller that steps the edge elsewhere: EdgeFrom lies above row Y, EdgeTo below.
+    // for a caller that steps the edge elsewhere: EdgeFrom lies on or above row Y, EdgeTo below.
     [[gnu::always_inline]] void MoveOnTo(std::int32_t Y)
     {
         while (FPoints[Following()].Y <= Y)

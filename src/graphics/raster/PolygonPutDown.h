@@ -32,12 +32,9 @@ struct TSideEdges {
         StepQ[THeldPolygons::MaxPolygons], StepE[THeldPolygons::MaxPolygons],
         Dy[THeldPolygons::MaxPolygons];
 
-    // Entry K steps the edge A-B from row Y, which it covers.
-    void Start(int K, TPoint A, TPoint B, std::int32_t Y) noexcept
+    // Entry K steps the edge from Edge's row on.
+    void Start(int K, const TEdgeStart &Edge) noexcept
     {
-        if (A.Y > B.Y)
-            std::swap(A, B);
-        const TEdgeStart Edge = TEdgeStart::At(A, B, Y);
         C[K] = static_cast<std::uint32_t>(Edge.C);
         E[K] = static_cast<std::uint32_t>(Edge.E);
         StepQ[K] = static_cast<std::uint32_t>(Edge.StepQ);
@@ -172,8 +169,11 @@ void TPolygonPutDown<TSet>::Sweep(std::span<THeldPolygon> Held, const TPolygonTa
                 }
                 for (int Side = 0; Side < 2; ++Side)
                     if (P.Sides[Side].End <= Y) {
-                        P.Sides[Side].MoveTo(Y);
-                        W.Sides[Side].Start(K, P.Sides[Side].EdgeFrom(), P.Sides[Side].EdgeTo(), Y);
+                        // The side's own stepper is not used here: the edge is started
+                        // once, for the entry that steps it.
+                        TPolygonSide &S = P.Sides[Side];
+                        S.MoveOnTo(Y);
+                        W.Sides[Side].Start(K, TEdgeStart::At(S.EdgeFrom(), S.EdgeTo(), Y));
                     }
                 const std::int32_t Next = std::min({P.Sides[0].End, P.Sides[1].End, P.Bottom});
                 if (Next < End)
