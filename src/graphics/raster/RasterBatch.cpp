@@ -20,7 +20,8 @@ TRasterBatch::~TRasterBatch() = default;
 
 TBatchFigure &TRasterBatch::NewFigure(QRgb Pixel, const QRect &Cut, std::int64_t Axis)
 {
-    FPolygons.PutDown(PolygonTarget());
+    if (!FPolygons.IsEmpty())
+        FPolygons.PutDown(PolygonTarget());
     if (!FStore)
         FStore = std::make_unique_for_overwrite<TStore>();
     if (FFigureCount == MaxFigures)
@@ -103,7 +104,8 @@ bool TRasterBatch::PaintPolygon(std::span<const TPoint> Points, QRgb Pixel)
 
 void TRasterBatch::Flush()
 {
-    FPolygons.PutDown(PolygonTarget());
+    if (!FPolygons.IsEmpty())
+        FPolygons.PutDown(PolygonTarget());
     if (FFigureCount == 0)
         return;
     FStore->Composer.Run(FRows, FClip, FStore->Figures, FFigureCount, FPainted);
