@@ -2,9 +2,9 @@
 
 // A figure as TRasterBatch holds it until it is put down: a box, a frame or a round figure,
 // already cut to the clip, with what its kind needs to give its spans on any row (SpansAt), and
-// where the rows it is the same upside down about lie. The batch takes figures in as these
-// (RasterBatch.cpp) and keeps them in the order they came; the row composer (RowComposer.h)
-// reads them and nothing else of the batch.
+// where the rows it is the same upside down about lie. The figure of each kind is made here
+// (MakeBoxFigure, MakeFrameFigure, MakeRoundFigure); the batch keeps them in the order they
+// came, and the row composer (RowComposer.h) reads them and nothing else of the batch.
 
 #include "Raster.h"
 
@@ -16,6 +16,9 @@
 #include <variant>
 
 namespace Orvel::Internal {
+
+// How many figures a batch holds at most, and a row composer puts down at once.
+inline constexpr int MaxFigures = 512;
 
 // Marks a figure that is not the same upside down.
 inline constexpr std::int64_t NoAxis = INT64_MIN;
@@ -77,6 +80,70 @@ inline TFigureSpans TBatchFigure::SpansAt(std::int32_t Y, std::int32_t &Until,
     }
     Until = std::min(Until, Bottom);
     return {{Left, Right}, {}};
+}
+
+// A figure's colour, rows, columns and axis, for the box cut to Clip, in Figure, whose kind is
+// left to the caller; false, with Figure as it was, when nothing of the box lies inside the clip.
+[[nodiscard]] inline bool CutFigure(TBatchFigure &Figure, const TRect &Box, QRgb Pixel,
+                                    const QRect &Clip)
+{
+    const QRect Cut = ClipBox(Clip, Box.Left, Box.Top, Box.Right, Box.Bottom);
+    if (Cut.isEmpty())
+        return false;
+    Figure.Pixel = Pixel;
+    Figure.Top = Cut.top();
+    Figure.Bottom = Cut.bottom() + 1;
+    Figure.Left = Cut.left();
+    Figure.Right = Cut.right() + 1;
+    Figure.Axis = std::int64_t{Box.Top} + Box.Bottom;
+    return true;
+}
+
+// The figure of the box, right and bottom edges excluded, cut to Clip, in Figure; false, with
+// Figure as it was, when nothing of the box lies inside the clip.
+[[nodiscard]] inline bool MakeBoxFigure(TBatchFigure &Figure, const TRect &Box, QRgb Pixel,
+                                        const QRect &Clip)
+{
+    if (!CutFigure(Figure, Box, Pixel, Clip))
+        return false;
+    Figure.Kind = TBatchFigure::TBox{};
+    return true;
+}
+
+// The figure of the box less the hole, as MakeBoxFigure makes that of a box; a frame whose hole
+// is not centred on the box's middle row is not the same upside down.
+[[nodiscard]] inline bool MakeFrameFigure(TBatchFigure &Figure, const TRect &Box, const TRect &Hole,
+                                          QRgb Pixel, const QRect &Clip)
+{
+    if (Hole.IsEmpty())
+        return MakeBoxFigure(Figure, Box, Pixel, Clip);
+    if (!CutFigure(Figure, Box, Pixel, Clip))
+        return false;
+    if (std::int64_t{Hole.Top} + Hole.Bottom != Figure.Axis)
+        Figure.Axis = NoAxis;
+    TBatchFigure::TFrame Frame;
+    Frame.HoleLeft = Clamp32(Hole.Left, Figure.Left, Figure.Right);
+    Frame.HoleRight = Clamp32(Hole.Right, Frame.HoleLeft, Figure.Right);
+    Frame.HoleTop = Clamp32(Hole.Top, Figure.Top, Figure.Bottom);
+    Frame.HoleBottom = Clamp32(Hole.Bottom, Frame.HoleTop, Figure.Bottom);
+    Figure.Kind = Frame;
+    return true;
+}
+
+// The figure of the round shape, as MakeBoxFigure makes that of its box: the rows between its
+// corners span the columns.
+[[nodiscard]] inline bool MakeRoundFigure(TBatchFigure &Figure, const TRoundShape &Shape,
+                                          QRgb Pixel, const QRect &Clip)
+{
+    const TRect &Box = Shape.Box();
+    if (!CutFigure(Figure, Box, Pixel, Clip))
+        return false;
+    const std::int64_t Corner = Shape.CornerRows();
+    TBatchFigure::TRound Round{Shape, 0, 0};
+    Round.WholeTop = Clamp32(Box.Top + Corner, Figure.Top, Figure.Bottom);
+    Round.WholeBottom = Clamp32(Box.Bottom - Corner, Round.WholeTop, Figure.Bottom);
+    Figure.Kind = Round;
+    return true;
 }
 
 } // namespace Orvel::Internal

@@ -1,15 +1,21 @@
-// Taking figures into a TRasterBatch: each is cut to the clip and kept with what its kind
-// needs to give its spans on any row, until the batch is full or flushed; polygons go to the
-// held polygons, figures to the row composer, each in the order they came.
+// Taking figures into a TRasterBatch in the order they came: each is made as its kind needs
+// (BatchFigure.h) and held until the batch is full or flushed, and then handed to the row
+// composer; polygons go to the held polygons.
 
 #include "RasterBatch.h"
 
-#include "BatchFigure.h"
 #include "FinishedRows.h"
 #include "HeldPolygons.h"
 #include "RowComposer.h"
 
 namespace Orvel::Internal {
+
+// Figures held, with room for the next one while it is made, and what puts them down, made
+// together at the first figure.
+struct TRasterBatch::TStore {
+    TBatchFigure Figures[MaxFigures + 1];
+    TRowComposer Composer;
+};
 
 TRasterBatch::TRasterBatch(uchar *Bits, qsizetype Stride, QPoint Origin, const QRect &Clip)
     : FRows{Bits, Stride, Origin}, FClip(Clip)
@@ -18,67 +24,47 @@ TRasterBatch::TRasterBatch(uchar *Bits, qsizetype Stride, QPoint Origin, const Q
 
 TRasterBatch::~TRasterBatch() = default;
 
-TBatchFigure &TRasterBatch::NewFigure(QRgb Pixel, const QRect &Cut, std::int64_t Axis)
+TBatchFigure &TRasterBatch::NextFigure()
+{
+    if (!FStore)
+        FStore = std::make_unique_for_overwrite<TStore>();
+    return FStore->Figures[FFigureCount];
+}
+
+void TRasterBatch::TakeFigure()
 {
     if (!FPolygons.IsEmpty())
         FPolygons.PutDown(PolygonTarget());
-    if (!FStore)
-        FStore = std::make_unique_for_overwrite<TStore>();
-    if (FFigureCount == MaxFigures)
-        Flush();
+    TBatchFigure *const Figures = FStore->Figures;
+    if (FFigureCount == MaxFigures) {
+        // Full: the figures held go down first, and the new one, made after them, is the first
+        // of the next run.
+        FStore->Composer.Run(FRows, FClip, Figures, FFigureCount, FPainted);
+        Figures[0] = Figures[MaxFigures];
+        FFigureCount = 0;
+    }
     if (FPainted != nullptr)
-        FPainted->AddInk(Pixel);
-    TBatchFigure &F = FStore->Figures[FFigureCount++];
-    F.Pixel = Pixel;
-    F.Top = Cut.top();
-    F.Bottom = Cut.bottom() + 1;
-    F.Left = Cut.left();
-    F.Right = Cut.right() + 1;
-    F.Axis = Axis;
-    return F;
+        FPainted->AddInk(Figures[FFigureCount].Pixel);
+    ++FFigureCount;
 }
 
 void TRasterBatch::AddRect(std::int32_t Left, std::int32_t Top, std::int32_t Right,
                            std::int32_t Bottom, QRgb Pixel)
 {
-    const QRect Cut = ClipBox(FClip, Left, Top, Right, Bottom);
-    if (Cut.isEmpty())
-        return;
-    NewFigure(Pixel, Cut, std::int64_t{Top} + Bottom).Kind = TBatchFigure::TBox{};
+    if (MakeBoxFigure(NextFigure(), {Left, Top, Right, Bottom}, Pixel, FClip))
+        TakeFigure();
 }
 
 void TRasterBatch::AddFrame(const TRect &Box, const TRect &Hole, QRgb Pixel)
 {
-    if (Hole.IsEmpty()) {
-        AddRect(Box.Left, Box.Top, Box.Right, Box.Bottom, Pixel);
-        return;
-    }
-    const QRect Cut = ClipBox(FClip, Box.Left, Box.Top, Box.Right, Box.Bottom);
-    if (Cut.isEmpty())
-        return;
-    const std::int64_t Axis = std::int64_t{Box.Top} + Box.Bottom;
-    TBatchFigure &F =
-        NewFigure(Pixel, Cut, std::int64_t{Hole.Top} + Hole.Bottom == Axis ? Axis : NoAxis);
-    TBatchFigure::TFrame Frame;
-    Frame.HoleLeft = Clamp32(Hole.Left, F.Left, F.Right);
-    Frame.HoleRight = Clamp32(Hole.Right, Frame.HoleLeft, F.Right);
-    Frame.HoleTop = Clamp32(Hole.Top, F.Top, F.Bottom);
-    Frame.HoleBottom = Clamp32(Hole.Bottom, Frame.HoleTop, F.Bottom);
-    F.Kind = Frame;
+    if (MakeFrameFigure(NextFigure(), Box, Hole, Pixel, FClip))
+        TakeFigure();
 }
 
 void TRasterBatch::AddRound(const TRoundShape &Shape, QRgb Pixel)
 {
-    const TRect &Box = Shape.Box();
-    const QRect Cut = ClipBox(FClip, Box.Left, Box.Top, Box.Right, Box.Bottom);
-    if (Cut.isEmpty())
-        return;
-    TBatchFigure &F = NewFigure(Pixel, Cut, std::int64_t{Box.Top} + Box.Bottom);
-    const std::int64_t Corner = Shape.CornerRows();
-    TBatchFigure::TRound Round{Shape, 0, 0};
-    Round.WholeTop = Clamp32(Box.Top + Corner, F.Top, F.Bottom);
-    Round.WholeBottom = Clamp32(Box.Bottom - Corner, Round.WholeTop, F.Bottom);
-    F.Kind = Round;
+    if (MakeRoundFigure(NextFigure(), Shape, Pixel, FClip))
+        TakeFigure();
 }
 
 bool TRasterBatch::PaintPolygon(std::span<const TPoint> Points, QRgb Pixel)

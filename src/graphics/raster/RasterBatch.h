@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AutotestExport_p.h"
+#include "BatchFigure.h"
 #include "HeldPolygons.h"
 #include "ImageRows.h"
 #include "Raster.h"
@@ -15,7 +16,6 @@
 namespace Orvel::Internal {
 
 class TFinishedRows;
-struct TBatchFigure;
 
 // Solid figures for the rows of a 32-bit image, held back and then put down together row by
 // row, each pixel written once: on every row the figures are taken from the last one added to
@@ -37,7 +37,7 @@ struct TBatchFigure;
 class ORVEL_AUTOTEST_EXPORT TRasterBatch {
 public:
     // How many figures are held at most; the next one puts them down first.
-    static constexpr int MaxFigures = 512;
+    static constexpr int MaxFigures = Internal::MaxFigures;
     // How many polygons, and how many of their points, are held at most; a polygon that would
     // go beyond either puts down those held first.
     static constexpr int MaxPolygons = THeldPolygons::MaxPolygons;
@@ -73,7 +73,10 @@ public:
 private:
     struct TStore;
 
-    TBatchFigure &NewFigure(QRgb Pixel, const QRect &Cut, std::int64_t Axis);
+    // Where the next figure is made, and the figure made there taken in after those held.
+    [[nodiscard]] TBatchFigure &NextFigure();
+    void TakeFigure();
+
     TImageRows FRows;
     QRect FClip;
     std::unique_ptr<TStore> FStore;

@@ -8,7 +8,7 @@
 // another.
 
 #include "BatchFigure.h"
-#include "RasterBatch.h"
+#include "ImageRows.h"
 #include "RasterKernels.h"
 #include "SpanCoverage.h"
 
@@ -18,7 +18,8 @@
 
 namespace Orvel::Internal {
 
-inline constexpr int MaxFigures = TRasterBatch::MaxFigures;
+class TFinishedRows;
+
 // Figures are counted and indexed in 16 bits.
 static_assert(MaxFigures <= 65536);
 // A row of figures has at most two spans each, and the columns a row composer keeps while it
@@ -173,12 +174,6 @@ private:
     TSpanCoverage FChangeCoverage;
     bool FRowInOneColour = false;
     QRgb FRowPixel = 0;
-};
-
-// Figures held, and what puts them down, made together at the first figure.
-struct TRasterBatch::TStore {
-    TBatchFigure Figures[MaxFigures];
-    TRowComposer Composer;
 };
 
 } // namespace Orvel::Internal
