@@ -114,7 +114,7 @@ TKeptPicture::TStep TKeptPicture::Paint(QPainter &Painter, const QRect &Exposed,
 
 void TKeptPicture::PaintStraight(QPainter &Painter, const QRect &Exposed, TPictureSource &Source)
 {
-    TQtCanvas Target(Painter, Exposed);
+    TQtCanvas Target(Painter, Exposed, Source.Bounds());
     Source.Paint(Target);
 }
 
@@ -222,7 +222,9 @@ void TKeptPicture::CopyOnto(QPainter &Painter, const TDeviceMap &Map, const QRec
 {
     // The device pixels the straight paint would cover, in the picture's own pixels.
     const QPoint Origin = Map.Rect(Bounds).topLeft();
-    const QRect Source = Map.Rect(Exposed & Bounds).translated(-Origin) & FImage.rect();
+    const QRect Source =
+        DeviceClip(Painter.deviceTransform(), Map, Exposed, Bounds).translated(-Origin) &
+        FImage.rect();
     if (FRuns.CopyTo(Painter, FImage, Source, Origin))
         return;
     if (FForm == TForm::RunsOnly) {

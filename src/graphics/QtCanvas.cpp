@@ -14,6 +14,11 @@ TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip)
 {
 }
 
+TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip, const QRect &Area)
+    : TCanvas(CanvasState), FWriter(MakeSpanWriter(Painter, Clip, Area))
+{
+}
+
 TQtCanvas::~TQtCanvas()
 {
     Flush();
