@@ -54,6 +54,9 @@ TKeptPicture::TStep TKeptPicture::Choose(const TScene &Scene) const noexcept
     // An opaque picture takes whole rows, which any paint can give.
     if (Scene.WholeTarget && (Scene.Opaque || !FRecordLost))
         return TStep::Record;
+    // Keep paints the whole picture, far more than such a repaint shows.
+    if (Scene.Changed && Scene.ShowsLittle)
+        return TStep::Straight;
     return Scene.Changed ? TStep::Keep : TStep::Copy;
 }
 
@@ -76,6 +79,10 @@ TKeptPicture::TStep TKeptPicture::Paint(QPainter &Painter, const QRect &Exposed,
         if (Scene.Changed && Exposed.contains(Bounds))
             Whole = WholeTarget(Painter, Device);
         Scene.WholeTarget = Whole != nullptr;
+        const QRect Shown = DeviceClip(Painter.deviceTransform(), *Map, Exposed, Bounds);
+        const qint64 Pixels = qint64{Device.width()} * Device.height();
+        Scene.ShowsLittle =
+            Pixels > LargePixels && qint64{Shown.width()} * Shown.height() * ShownShare < Pixels;
     }
     const TStep Step = Choose(Scene);
     switch (Step) {
