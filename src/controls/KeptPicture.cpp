@@ -5,6 +5,7 @@
 #include "raster/DeviceMap.h"
 #include "raster/SpanWriter.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <optional>
 
@@ -19,6 +20,21 @@ QImage *WholeTarget(QPainter &Painter, const QRect &Device)
     QRect Allowed;
     QImage *Target = DirectImage(Painter, Allowed);
     return Target != nullptr && Allowed.contains(Device) ? Target : nullptr;
+}
+
+// The part of Device (device pixels) that a paint through Painter can show: no more than Qt's
+// clip of the repaint, nor than the image or pixmap it lands in, which may be far smaller than
+// the control.
+QRect Visible(QPainter &Painter, QRect Device)
+{
+    QPaintEngine *Engine = Painter.paintEngine();
+    if (const QRegion System = Engine->systemClip(); !System.isEmpty())
+        Device &= System.boundingRect();
+    const QPaintDevice *Target = Engine->paintDevice();
+    if (Target != nullptr &&
+        (Target->devType() == QInternal::Image || Target->devType() == QInternal::Pixmap))
+        Device &= QRect(0, 0, Target->width(), Target->height());
+    return Device;
 }
 
 } // namespace
@@ -79,7 +95,8 @@ TKeptPicture::TStep TKeptPicture::Paint(QPainter &Painter, const QRect &Exposed,
         if (Scene.Changed && Exposed.contains(Bounds))
             Whole = WholeTarget(Painter, Device);
         Scene.WholeTarget = Whole != nullptr;
-        const QRect Shown = DeviceClip(Painter.deviceTransform(), *Map, Exposed, Bounds);
+        const QRect Shown =
+            Visible(Painter, DeviceClip(Painter.deviceTransform(), *Map, Exposed, Bounds));
         const qint64 Pixels = qint64{Device.width()} * Device.height();
         Scene.ShowsLittle =
             Pixels > LargePixels && qint64{Shown.width()} * Shown.height() * ShownShare < Pixels;

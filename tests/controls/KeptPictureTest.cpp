@@ -240,6 +240,14 @@ TEST(KeptPictureTest, ASmallRepaintOfALargeControlKeepsNoPicture)
             return ImageDifference(RenderPart(Large, Region, Ratio),
                                    RenderPart(Twin, Region, Ratio));
         };
+        // The whole control asked for, onto a target that takes a small part of it.
+        for (int Repaint = 0; Repaint < 3; ++Repaint) {
+            QImage Corner(24, 24, QImage::Format_RGB32);
+            Corner.setDevicePixelRatio(Ratio);
+            Large.render(&Corner);
+            EXPECT_FALSE(Orvel::Internal::HasKeptPicture(Large))
+                << "ratio " << Ratio << ", whole repaint " << Repaint;
+        }
         const QRect Small(300, 500, 24, 24);
         for (int Repaint = 0; Repaint < 3; ++Repaint) {
             EXPECT_EQ(Shows(Small), "") << "ratio " << Ratio << ", small repaint " << Repaint;
