@@ -168,18 +168,22 @@ void RenderGradient(benchmark::State &State, TTarget Target, const TLook &Look, 
 // pixels, rendered into its 300 x 300 window's image (a scroll area's view, a window over part
 // of it). The first repaint after a change, the second (where a picture used to be kept) or any
 // later one, each measured against the cold repaint of the whole of a 300 x 300 control of the
-// same settings.
+// same settings; and, for what such a repaint costs where the control is small, the same
+// region's repaint of the 300 x 300 control.
 constexpr int HugeSide = 4000;
 constexpr QSize SmallSize(300, 300);
-const QRegion SmallRepaint(QRect(900, 1050, 24, 24));
+const QRect HugeRegion(900, 1050, 24, 24);
+const QRect SmallRegion(100, 120, 24, 24);
 
-void RepaintHuge(benchmark::State &State, const TLook &Look, int Ratio, TPaint Paint)
+// Region of a control of Size rendered into the small window's image.
+void RepaintPart(benchmark::State &State, const TLook &Look, QSize Size, const QRect &Region,
+                 int Ratio, TPaint Paint)
 {
     TGradient Control;
-    SetLook(Control, Look, true, QSize(HugeSide, HugeSide) / Ratio);
+    SetLook(Control, Look, true, Size);
     QImage Image = ScreenImage({SmallSize, Ratio});
     const auto Render = [&] {
-        Control.render(&Image, QPoint(100, 100), SmallRepaint, QWidget::DrawChildren);
+        Control.render(&Image, QPoint(100, 100), QRegion(Region), QWidget::DrawChildren);
     };
     Render();
     Render();
@@ -344,6 +348,7 @@ std::vector<std::string> RegisterHuge()
     std::vector<std::string> Rows;
     for (const TPaint Paint : {TPaint::Cold, TPaint::Keep, TPaint::Warm})
         Rows.push_back(std::string("huge-24x24") + PaintName(Paint));
+    Rows.push_back("small-24x24/cold");
     for (const TLook &Look : HugeLooks)
         for (const int Ratio : HugeRatios) {
             const auto Add = [&](const std::string &Row, auto Body) {
@@ -357,8 +362,12 @@ std::vector<std::string> RegisterHuge()
             for (const TPaint Paint : {TPaint::Cold, TPaint::Keep, TPaint::Warm})
                 Add(std::string("huge-24x24") + PaintName(Paint),
                     [&Look, Ratio, Paint](benchmark::State &State) {
-                        RepaintHuge(State, Look, Ratio, Paint);
+                        RepaintPart(State, Look, QSize(HugeSide, HugeSide) / Ratio, HugeRegion,
+                                    Ratio, Paint);
                     });
+            Add("small-24x24/cold", [&Look, Ratio](benchmark::State &State) {
+                RepaintPart(State, Look, SmallSize, SmallRegion, Ratio, TPaint::Cold);
+            });
         }
     return Rows;
 }
