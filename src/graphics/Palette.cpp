@@ -1,6 +1,9 @@
 #include "Palette_p.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -33,18 +36,28 @@ struct TPaletteObject {
 
 namespace {
 
-std::unordered_set<HPALETTE> &LiveHandles()
+// The handles made and not yet deleted, and the lock every look at them takes: a handle is
+// checked and used, or checked and deleted, under one hold of the lock, so that a palette
+// another thread deletes is never read after it is gone, and any thread may make, read and
+// delete palettes at once.
+struct TLiveHandles {
+    std::mutex Lock;
+    std::unordered_set<HPALETTE> Handles;
+};
+
+TLiveHandles &Live()
 {
-    static std::unordered_set<HPALETTE> Handles;
+    static TLiveHandles Handles;
     return Handles;
 }
 
-bool CreationFails = false;
-std::size_t Created = 0;
+std::atomic<bool> CreationFails = false;
+std::atomic<std::size_t> Created = 0;
 
-bool IsLive(HPALETTE Palette)
+// Under the lock.
+bool IsLive(const TLiveHandles &Handles, HPALETTE Palette)
 {
-    return Palette != nullptr && LiveHandles().count(Palette) != 0;
+    return Palette != nullptr && Handles.Handles.count(Palette) != 0;
 }
 
 } // namespace
@@ -54,18 +67,27 @@ HPALETTE CreatePalette(const LOGPALETTE *Record)
     if (CreationFails || Record == nullptr || Record->palVersion != PaletteVersion ||
         Record->palNumEntries == 0 || Record->palNumEntries > MaxPaletteEntries)
         return nullptr;
-    auto *Palette =
-        new TPaletteObject{{Record->palPalEntry, Record->palPalEntry + Record->palNumEntries}};
-    LiveHandles().insert(Palette);
+    auto Palette = std::make_unique<TPaletteObject>(
+        TPaletteObject{{Record->palPalEntry, Record->palPalEntry + Record->palNumEntries}});
+    TLiveHandles &Handles = Live();
+    {
+        const std::lock_guard Hold(Handles.Lock);
+        Handles.Handles.insert(Palette.get());
+    }
     ++Created;
-    return Palette;
+    return Palette.release();
 }
 
 bool DeleteObject(HPALETTE Palette)
 {
-    if (!IsLive(Palette))
-        return false;
-    LiveHandles().erase(Palette);
+    TLiveHandles &Handles = Live();
+    {
+        const std::lock_guard Hold(Handles.Lock);
+        if (!IsLive(Handles, Palette))
+            return false;
+        Handles.Handles.erase(Palette);
+    }
+    // No other call reaches it now: it is no longer live.
     delete Palette;
     return true;
 }
@@ -84,15 +106,20 @@ unsigned RealizePalette(HDC Dc)
 {
     if (Dc == nullptr)
         return 0;
-    Dc->PaletteRealized(Dc->SelectedPalette());
-    return IsLive(Dc->SelectedPalette())
-               ? static_cast<unsigned>(Dc->SelectedPalette()->Entries.size())
-               : 0;
+    const HPALETTE Selected = Dc->SelectedPalette();
+    Dc->PaletteRealized(Selected);
+    TLiveHandles &Handles = Live();
+    const std::lock_guard Hold(Handles.Lock);
+    return IsLive(Handles, Selected) ? static_cast<unsigned>(Selected->Entries.size()) : 0;
 }
 
 unsigned GetPaletteEntries(HPALETTE Palette, unsigned Start, unsigned Count, PALETTEENTRY *Entries)
 {
-    if (!IsLive(Palette) || Entries == nullptr || Start >= Palette->Entries.size())
+    if (Entries == nullptr)
+        return 0;
+    TLiveHandles &Handles = Live();
+    const std::lock_guard Hold(Handles.Lock);
+    if (!IsLive(Handles, Palette) || Start >= Palette->Entries.size())
         return 0;
     const auto Copied = std::min<std::size_t>(Count, Palette->Entries.size() - Start);
     std::copy_n(Palette->Entries.begin() + Start, Copied, Entries);
@@ -103,7 +130,9 @@ namespace Internal {
 
 std::size_t LivePaletteCount()
 {
-    return LiveHandles().size();
+    TLiveHandles &Handles = Live();
+    const std::lock_guard Hold(Handles.Lock);
+    return Handles.Handles.size();
 }
 
 std::size_t CreatedPaletteCount()

@@ -11,6 +11,10 @@
 /// Logical palettes, in the shape of the classic graphics interface: a palette is built from a
 /// LOGPALETTE record, handed out as an HPALETTE handle, selected into a device context while
 /// drawing and deleted by its owner.
+///
+/// The functions may be called from any thread at once: a handle is checked and used under one
+/// lock, so a handle another thread has deleted is refused, never read. A device context, like a
+/// QPainter, is used by one thread at a time.
 
 namespace Orvel {
 

@@ -1,8 +1,6 @@
 #include "QuickGradient.h"
 
-#include "GradientPainter.h"
-#include "GradientProps_p.h"
-#include "QtCanvas.h"
+#include "GradientRenderer.h"
 #include "SystemColorNames_p.h"
 
 #include <QGuiApplication>
@@ -351,18 +349,12 @@ void TQuickGradient::RenderImage(qreal Ratio)
     }
     FImage.setDevicePixelRatio(Ratio);
 
-    const QPalette SystemPalette = SystemColors();
-    const TGradientProps Props = Orvel::Internal::PropsOf(F);
-    Orvel::HPALETTE Palette =
-        Orvel::Internal::CreateGradientPalette(Props, Width, Height, SystemPalette);
     {
         QPainter Painter(&FImage);
-        // The image's own ratio already scales the painter.
-        Orvel::Internal::TQtCanvas Canvas(Painter, QRect(0, 0, Width, Height));
-        Orvel::Internal::PaintGradient(Canvas, Props, Width, Height, SystemPalette, Palette);
+        // The image's own ratio already scales the painter; the painter paints what the widget
+        // paints, through the same canvas.
+        Orvel::PaintGradient(Painter, QRect(0, 0, Width, Height), F, SystemColors());
     }
-    if (Palette != nullptr)
-        Orvel::DeleteObject(Palette);
     ++FPaintCount;
 }
 

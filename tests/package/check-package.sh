@@ -62,7 +62,7 @@ private=$(find "$prefix/include" -name '*_p.h')
 # declare with ORVEL_EXPORT. The standard library's templates and Qt's inline virtuals keep their
 # headers' default visibility, and the linker adds its markers.
 classes='(Orvel::)?(TGradient|TGradientSettings|TGraphicControl|TCanvas|TDeviceContext|TColor)'
-functions='(Orvel::)?(ColorToRGB|ToQRgb|ToQColor|SystemColorName|RegisterColorMetaType|CreatePalette|DeleteObject|SelectPalette|RealizePalette|GetPaletteEntries)'
+functions='(Orvel::)?(PaintGradient|GradientImage|ColorToRGB|ToQRgb|ToQColor|SystemColorName|RegisterColorMetaType|CreatePalette|DeleteObject|SelectPalette|RealizePalette|GetPaletteEntries)'
 # The private parts of the public classes, named after them as Qt names its own (QWidgetPrivate).
 private_classes='^((typeinfo|typeinfo name|vtable) for )?(TCanvas|TDeviceContext|TGraphicControl|TGradient|TGradientSettings)Private(::|$)'
 # The private API that the project's QML module paints and names system colours with, exported

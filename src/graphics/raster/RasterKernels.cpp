@@ -5,6 +5,7 @@
 #include "RasterKernels.h"
 
 #include <QtGlobal>
+#include <atomic>
 
 #if defined(ORVEL_RASTER_NEON) && defined(__arm__)
 #include <asm/hwcap.h>
@@ -89,9 +90,12 @@ const TRasterKernels &KernelsOf(TKernelSet Set) noexcept
     return Tables[static_cast<int>(Set)];
 }
 
-const TRasterKernels *&Active() noexcept
+// Painters on several threads read the choice while a test or a benchmark may change it
+// (UseRasterKernels): an atomic pointer to tables that never change once built. The tables and
+// the first choice are made once, under the guard of the local statics.
+std::atomic<const TRasterKernels *> &Active() noexcept
 {
-    static const TRasterKernels *Kernels =
+    static std::atomic<const TRasterKernels *> Kernels =
         &KernelsOf(HasKernels(TKernelSet::Avx2)   ? TKernelSet::Avx2
                    : HasKernels(TKernelSet::Sse2) ? TKernelSet::Sse2
                    : HasKernels(TKernelSet::Neon) ? TKernelSet::Neon
@@ -122,7 +126,7 @@ bool HasKernels(TKernelSet Set) noexcept
 
 const TRasterKernels &RasterKernels() noexcept
 {
-    return *Active();
+    return *Active().load(std::memory_order_acquire);
 }
 
 const TRasterKernels &RasterKernelsOf(TKernelSet Set) noexcept
@@ -133,7 +137,7 @@ const TRasterKernels &RasterKernelsOf(TKernelSet Set) noexcept
 
 void UseRasterKernels(TKernelSet Set) noexcept
 {
-    Active() = &RasterKernelsOf(Set);
+    Active().store(&RasterKernelsOf(Set), std::memory_order_release);
 }
 
 } // namespace Orvel::Internal
