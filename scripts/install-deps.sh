@@ -15,11 +15,14 @@ fi
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools designer-qt6 qt6-tools-private-dev qt6-base-private-dev
+    qt6-l10n-tools
     libxkbcommon-dev libgl-dev libxcb1-dev
     qt6-declarative-dev qt6-declarative-dev-tools qml-qt6
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtqml-models
     xvfb xauth
+    dbus-daemon at-spi2-core python3-pyatspi
     libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-svg-dev poppler-utils
     doxygen qt6-documentation-tools
     clang
     fonts-liberation fonts-dejavu-core
@@ -30,8 +33,9 @@ bookworm)
     packages+=(libqt6opengl6-dev libclang-rt-14-dev)
     ;;
 trixie)
-    # qt6-base-dev holds Qt's OpenGL files; libclang-rt-dev follows the default clang.
-    packages+=(libclang-rt-dev)
+    # qt6-base-dev holds Qt's OpenGL files; libclang-rt-dev follows the default clang, and llvm
+    # brings the symbolizer that turns a sanitizer's report into function names.
+    packages+=(libclang-rt-dev llvm)
     ;;
 *)
     echo "install-deps: this is $name; the package list is kept for Debian 12" \

@@ -6,3 +6,7 @@ set(ORVEL_CROSS_PROCESSOR arm)
 set(ORVEL_CROSS_TRIPLET arm-linux-gnueabihf)
 set(ORVEL_CROSS_QEMU /usr/bin/qemu-arm-static)
 include(${CMAKE_CURRENT_LIST_DIR}/debian-multiarch.cmake)
+# GCC notes at every std::vector of a small struct that GCC 7.1 changed how such arguments are
+# passed on this ABI. Nothing here passes them across a library built by an older GCC, so the
+# notes say nothing about this build.
+string(APPEND CMAKE_CXX_FLAGS_INIT " -Wno-psabi")

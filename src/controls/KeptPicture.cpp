@@ -63,6 +63,8 @@ void TKeptPicture::Drop()
 
 TKeptPicture::TStep TKeptPicture::Choose(const TScene &Scene) const noexcept
 {
+    if (Scene.Vector)
+        return TStep::Straight;
     if (!Scene.Keepable)
         return TStep::Unkept;
     if (Scene.Changed && !FShownUnkept && Scene.WritesRows)
@@ -85,6 +87,7 @@ TKeptPicture::TStep TKeptPicture::Paint(QPainter &Painter, const QRect &Exposed,
     const std::optional<TDeviceMap> Map = TDeviceMap::Of(Painter.deviceTransform());
     const QRect Device = Map ? Map->Rect(Bounds) : QRect();
     TScene Scene;
+    Scene.Vector = TQtCanvas::DrawsOutlines(Painter);
     Scene.Opaque = Source.Opaque();
     Scene.Keepable = FEnabled && !Device.isEmpty() && Source.WorthKeeping() &&
                      qint64{Device.width()} * Device.height() <= MaxPixels;
@@ -109,7 +112,8 @@ TKeptPicture::TStep TKeptPicture::Paint(QPainter &Painter, const QRect &Exposed,
         break;
     case TStep::Straight:
         PaintStraight(Painter, Exposed, Source);
-        FShownUnkept = true;
+        if (!Scene.Vector)
+            FShownUnkept = true;
         break;
     case TStep::Record:
         if (Scene.Opaque) {

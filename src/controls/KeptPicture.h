@@ -103,6 +103,10 @@ public:
         // The repaint shows a small part of a large picture (LargePixels, ShownShare): making
         // the picture would paint far more than the repaint shows.
         bool ShowsLittle = false;
+        // The painter draws on a vector device (a PDF, an SVG, a QPicture, a printer), which
+        // takes the figures themselves and never a picture of them; the kept picture, made for
+        // the screen, stays as it is.
+        bool Vector = false;
     };
 
     TKeptPicture() = default;

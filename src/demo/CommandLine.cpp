@@ -1,6 +1,14 @@
 #include "CommandLine.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The messages speak the user's language once the program's translator is installed, which
+// needs an application object; before that they are the English originals.
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 TCommandLine Failure(const QString &Error)
 {
@@ -47,41 +55,56 @@ TCommandLine ParseCommandLine(const QStringList &Arguments)
             bool Number = false;
             const double Scale = Value.toDouble(&Number);
             if (!Number || !(Scale >= MinScale && Scale <= MaxScale))
-                return Failure(QStringLiteral("--scale needs a number from %1 to %2")
+                return Failure(CommandLine::tr("--scale needs a number from %1 to %2")
                                    .arg(MinScale)
                                    .arg(MaxScale));
             if (Scaled)
-                return Failure(QStringLiteral("--scale given more than once"));
+                return Failure(CommandLine::tr("--scale given more than once"));
             Scaled = true;
             Result.Scale = Scale;
             continue;
         }
-        if (!OptionValue(Arguments, I, QLatin1String("--screenshot"), Value)) {
+        const bool Pdf = OptionValue(Arguments, I, QLatin1String("--pdf"), Value);
+        if (!Pdf && !OptionValue(Arguments, I, QLatin1String("--screenshot"), Value)) {
             if (Arg.startsWith(QLatin1Char('-')))
-                return Failure(QStringLiteral("unknown option '%1'").arg(Arg));
-            return Failure(QStringLiteral("unexpected argument '%1'").arg(Arg));
+                return Failure(CommandLine::tr("unknown option '%1'").arg(Arg));
+            return Failure(CommandLine::tr("unexpected argument '%1'").arg(Arg));
         }
+        const QString Option = Pdf ? QStringLiteral("--pdf") : QStringLiteral("--screenshot");
         if (Value.isEmpty())
-            return Failure(QStringLiteral("--screenshot needs a file name"));
-        // Only one picture is taken; a second file name would be silently ignored.
-        if (Result.Action == TCommandLine::caScreenshot)
-            return Failure(QStringLiteral("--screenshot given more than once"));
-        Result.Action = TCommandLine::caScreenshot;
-        Result.ScreenshotFile = Value;
+            return Failure(CommandLine::tr("%1 needs a file name").arg(Option));
+        // Only one file is written; a second file name would be silently ignored.
+        const TCommandLine::TAction Action = Pdf ? TCommandLine::caPdf : TCommandLine::caScreenshot;
+        if (Result.Action == Action)
+            return Failure(CommandLine::tr("%1 given more than once").arg(Option));
+        if (Result.Action != TCommandLine::caWindow)
+            return Failure(CommandLine::tr("--pdf and --screenshot cannot be given together"));
+        Result.Action = Action;
+        (Pdf ? Result.PdfFile : Result.ScreenshotFile) = Value;
     }
+    // A page of shapes has no device pixels to scale.
+    if (Scaled && Result.Action == TCommandLine::caPdf)
+        return Failure(CommandLine::tr("--scale does not apply to --pdf"));
     return Result;
 }
 
 QString Usage(const QString &Program)
 {
-    return QStringLiteral("Usage: %1 [--screenshot FILE.png] [--scale D] | --version | --help\n"
-                          "Shows the Orvel Gradient Control demonstration window.\n"
-                          "\n"
-                          "  --screenshot FILE.png  save the window's client area (535 x 374) as\n"
-                          "                         a PNG image and exit; needs no display\n"
-                          "  --scale D              paint at D device pixels per window pixel,\n"
-                          "                         D from 1 to 4 (a screenshot D times the size)\n"
-                          "  --version              print the product name and version\n"
-                          "  -h, --help             print this help\n")
+    return CommandLine::tr(
+               "Usage: %1 [--screenshot FILE.png] [--scale D] | --pdf FILE.pdf |\n"
+               "       %1 --version | --help\n"
+               "Shows the Orvel Gradient Control demonstration window.\n"
+               "\n"
+               "  --screenshot FILE.png  save the window's client area (535 x 374) as\n"
+               "                         a PNG image and exit; needs no display;\n"
+               "                         FILE.png may be a pipe or a device\n"
+               "                         (/dev/stdout)\n"
+               "  --pdf FILE.pdf         save the window's client area as a one-page\n"
+               "                         vector PDF, 1/96 inch a pixel, and exit;\n"
+               "                         needs no display\n"
+               "  --scale D              paint at D device pixels per window pixel,\n"
+               "                         D from 1 to 4 (a screenshot D times the size)\n"
+               "  --version              print the product name and version\n"
+               "  -h, --help             print this help\n")
         .arg(Program);
 }

@@ -5,9 +5,10 @@
 
 // What the program was asked to do.
 struct TCommandLine {
-    enum TAction { caWindow, caScreenshot, caVersion, caHelp, caError };
+    enum TAction { caWindow, caScreenshot, caPdf, caVersion, caHelp, caError };
     TAction Action = caWindow;
     QString ScreenshotFile; // for caScreenshot
+    QString PdfFile;        // for caPdf
     double Scale = 1;       // device pixels per window pixel (--scale)
     QString Error;          // for caError: what was wrong
 };
@@ -17,8 +18,9 @@ inline constexpr double MinScale = 1;
 inline constexpr double MaxScale = 4;
 
 // Reads the arguments after the program name. Options: --screenshot FILE (or
-// --screenshot=FILE) and --scale D (or --scale=D, D from MinScale to MaxScale), each at most
-// once, --version, --help (or -h). The first option that ends the run decides; anything else is
+// --screenshot=FILE) or --pdf FILE (or --pdf=FILE), and --scale D (or --scale=D, D from
+// MinScale to MaxScale, not with --pdf, whose page has no pixels), each at most once,
+// --version, --help (or -h). The first option that ends the run decides; anything else is
 // an error.
 [[nodiscard]] TCommandLine ParseCommandLine(const QStringList &Arguments);
 

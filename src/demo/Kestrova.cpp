@@ -1,22 +1,36 @@
 #include "CommandLine.h"
 #include "KestrovaMain.h"
 #include "KestrovaResources.h"
+#include "OutputFile.h"
 #include "VersionInfo.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
+// The program's messages, in the user's language once an application object has installed the
+// program's translator.
+class Kestrova {
+    Q_DECLARE_TR_FUNCTIONS(Kestrova)
+};
+
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
+// A window pixel on a PDF page: the resolution of a screen without scaling.
+constexpr int DotsPerInch = 96;
 
 bool EnvironmentSet(const char *Name)
 {
@@ -47,19 +61,9 @@ void InitApplication(QApplication &App)
     App.setApplicationName(QStringLiteral("kestrova"));
     App.setApplicationVersion(QString::fromUtf8(KestrovaVersion.ProductVersion));
     App.setOrganizationName(QString::fromUtf8(KestrovaVersion.CompanyName));
-    App.setApplicationDisplayName(QString::fromUtf8(KestrovaVersion.ProductName));
+    // The name window titles end in, as the window's own title gives it.
+    App.setApplicationDisplayName(Kestrova::tr("Orvel Gradient Control Demonstration"));
     App.setWindowIcon(QIcon(QStringLiteral(":/orvel/MAINICON")));
-}
-
-// Writes the picture beside the file and puts it in the file's place only once it is whole,
-// so that a failed write leaves neither a partial file nor the old one spoilt.
-bool WritePng(const QImage &Image, const QString &File)
-{
-    QSaveFile Out(File);
-    if (!Out.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter Writer(&Out, "PNG");
-    return Writer.write(Image) && Out.commit();
 }
 
 // Renders the form's client area at Scale image pixels per form pixel, whatever the screen's
@@ -67,16 +71,61 @@ bool WritePng(const QImage &Image, const QString &File)
 int SaveScreenshot(TMainForm &Form, const QString &File, double Scale)
 {
     QImage Image(static_cast<int>(std::floor(Form.width() * Scale + 0.5)),
-                 static_cast<int>(std::floor(Form.height() * Scale + 0.5)),
-                 QImage::Format_RGB32);
+                 static_cast<int>(std::floor(Form.height() * Scale + 0.5)), QImage::Format_RGB32);
     Image.setDevicePixelRatio(Scale);
     Image.fill(Qt::black);
     Form.render(&Image);
-    if (!WritePng(Image, File)) {
-        Print(stderr, QStringLiteral("kestrova: cannot write the screenshot to '%1'\n").arg(File));
+    QByteArray Png;
+    QBuffer Buffer(&Png);
+    Buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&Buffer, "PNG").write(Image);
+    const TWriteResult Result = WriteOutputFile(Png, File);
+    if (!Result.Written()) {
+        Print(stderr, Kestrova::tr("kestrova: cannot write the screenshot to '%1': %2\n")
+                          .arg(File, Result.Error));
         return ExitFailure;
     }
-    Print(stdout, QStringLiteral("Screenshot saved to %1\n").arg(File));
+    // Into a pipe or a terminal the note would follow the picture on the same stream.
+    if (!Result.Streamed)
+        Print(stdout, Kestrova::tr("Screenshot saved to %1\n").arg(File));
+    return EXIT_SUCCESS;
+}
+
+// Renders the form's client area as a one-page PDF, one form pixel to 1/96 inch, its page the
+// size of the form (in whole points): the controls draw their shapes as vectors, which stay sharp
+// at any zoom.
+int SavePdf(TMainForm &Form, const QString &File)
+{
+    QByteArray Bytes;
+    {
+        QBuffer Out(&Bytes);
+        Out.open(QIODevice::WriteOnly);
+        QPdfWriter Writer(&Out);
+        Writer.setCreator(QString::fromUtf8(KestrovaVersion.ProductName));
+        Writer.setTitle(Form.windowTitle());
+        Writer.setResolution(DotsPerInch);
+        // A PDF page measures whole points: the form's size rounded up, so that none of it
+        // is cut off.
+        const QSize Points(static_cast<int>(std::ceil(Form.width() * 72.0 / DotsPerInch)),
+                           static_cast<int>(std::ceil(Form.height() * 72.0 / DotsPerInch)));
+        Writer.setPageLayout(QPageLayout(QPageSize(Points, QString(), QPageSize::ExactMatch),
+                                         QPageLayout::Portrait, QMarginsF()));
+        QPainter Painter(&Writer);
+        Form.render(&Painter);
+    }
+    if (Bytes.isEmpty()) {
+        Print(stderr, Kestrova::tr("kestrova: cannot make the PDF\n"));
+        return ExitFailure;
+    }
+    const TWriteResult Result = WriteOutputFile(Bytes, File);
+    if (!Result.Written()) {
+        Print(stderr,
+              Kestrova::tr("kestrova: cannot write the PDF to '%1': %2\n").arg(File, Result.Error));
+        return ExitFailure;
+    }
+    // Into a pipe or a terminal the note would follow the page on the same stream.
+    if (!Result.Streamed)
+        Print(stdout, Kestrova::tr("PDF saved to %1\n").arg(File));
     return EXIT_SUCCESS;
 }
 
@@ -90,20 +139,16 @@ int Run(int Argc, char **Argv, const TCommandLine &Command)
     TMainForm MainForm;
     if (Command.Action == TCommandLine::caScreenshot)
         return SaveScreenshot(MainForm, Command.ScreenshotFile, Command.Scale);
+    if (Command.Action == TCommandLine::caPdf)
+        return SavePdf(MainForm, Command.PdfFile);
     MainForm.show();
     return App.exec();
 }
 
-} // namespace
-
-int main(int Argc, char **Argv)
+// What the program says before it shows anything: the usage, the version, the errors. Returns
+// the exit code, or -1 when the program goes on to its window or its screenshot.
+int Answer(const TCommandLine &Command, const QString &Program)
 {
-    QStringList Arguments;
-    for (int I = 1; I < Argc; ++I)
-        Arguments << QString::fromLocal8Bit(Argv[I]);
-    const TCommandLine Command = ParseCommandLine(Arguments);
-    const QString Program = ProgramName(Argv[0]);
-
     switch (Command.Action) {
     case TCommandLine::caHelp:
         Print(stdout, Usage(Program));
@@ -115,20 +160,43 @@ int main(int Argc, char **Argv)
         Print(stderr, QStringLiteral("%1: %2\n").arg(Program, Command.Error) + Usage(Program));
         return ExitUsage;
     case TCommandLine::caScreenshot:
-        // A screenshot needs no screen: render off screen when there is none.
+    case TCommandLine::caPdf:
+        // A screenshot or a PDF needs no screen: render off screen when there is none.
         if (!HasPlatform())
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
         break;
     case TCommandLine::caWindow:
         if (!HasPlatform()) {
             Print(stderr,
-                  QStringLiteral("%1: no display available (neither DISPLAY nor WAYLAND_DISPLAY "
-                                 "is set).\nTo get a picture of the window instead, run: "
-                                 "%1 --screenshot FILE.png\n")
+                  Kestrova::tr("%1: no display available (neither DISPLAY nor WAYLAND_DISPLAY "
+                               "is set).\nTo get a picture of the window instead, run: "
+                               "%1 --screenshot FILE.png\n")
                       .arg(Program));
             return ExitFailure;
         }
         break;
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int Argc, char **Argv)
+{
+    const QString Program = ProgramName(Argv[0]);
+    const TArguments Arguments = DecodeArguments(Argc, Argv);
+    TCommandLine Command;
+    {
+        // An application object without a screen, so that the messages come translated; it
+        // goes before the window's own is made.
+        QCoreApplication Texts(Argc, Argv);
+        if (!Arguments.Error.isEmpty()) {
+            Print(stderr, QStringLiteral("%1: %2\n").arg(Program, Arguments.Error));
+            return ExitUsage;
+        }
+        Command = ParseCommandLine(Arguments.List);
+        if (const int Exit = Answer(Command, Program); Exit >= 0)
+            return Exit;
     }
     return Run(Argc, Argv, Command);
 }

@@ -13,4 +13,11 @@ public:
 
 public slots:
     void FormCreate(QObject *Sender);
+
+protected:
+    void changeEvent(QEvent *Event) override;
+
+private:
+    // Ties each caption to its gradient and names the one without a caption, for screen readers.
+    void NameAccessibly();
 };

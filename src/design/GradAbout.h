@@ -17,6 +17,9 @@ public:
     explicit TAboutForm(QWidget *AOwner = nullptr);
     ~TAboutForm() override;
 
+protected:
+    void changeEvent(QEvent *Event) override;
+
 private:
     std::unique_ptr<Ui::AboutForm> FUi;
 };

@@ -135,8 +135,24 @@ void TDesignForm::SetDesignGradient(TGradient *AGradient, IFormDesignerRef ADesi
                AGradient->FillBackground(),
                static_cast<TGradientAngle>(AGradient->Angle()),
                static_cast<std::uint8_t>(AGradient->PortionFactor())};
-    setWindowTitle(QStringLiteral("Gradient Designer - ") + AGradient->objectName());
+    ShowTitle();
     SetupData();
+}
+
+void TDesignForm::ShowTitle()
+{
+    if (FGradient != nullptr)
+        setWindowTitle(tr("Gradient Designer - ") + FGradient->objectName());
+}
+
+void TDesignForm::changeEvent(QEvent *Event)
+{
+    TForm::changeEvent(Event);
+    // The form's texts, then the one set here; numbers, values and choices stay as they are.
+    if (Event->type() == QEvent::LanguageChange) {
+        FUi->retranslateUi(this);
+        ShowTitle();
+    }
 }
 
 void TDesignForm::SetupData()

@@ -95,8 +95,11 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
 
 private:
+    // "Gradient Designer - " and the bound control's name, in the user's language.
+    void ShowTitle();
     void ShowColorChannels(TColor Color, QLabel *RLabel, QLabel *GLabel, QLabel *BLabel);
     void ShowChannelValue(int Value, QLabel *Label);
     void SetTrackPos(TTrackBar *Track, int Value);

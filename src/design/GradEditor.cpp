@@ -4,11 +4,18 @@
 #include "GradDesign.h"
 #include "Gradient.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
 
-constexpr std::array<const char *, 2> VerbNames = {"Gradient Designer", "About"};
+// The verbs as the context menu shows them, the name followed by "...", in the developer's
+// language.
+constexpr std::array<const char *, 2> VerbTexts = {
+    QT_TRANSLATE_NOOP("TGradientEditor", "Gradient Designer..."),
+    QT_TRANSLATE_NOOP("TGradientEditor", "About..."),
+};
 
 void OpenGradientDesigner(TGradient *Gradient, const IFormDesignerRef &EditorDesigner)
 {
@@ -51,10 +58,11 @@ QString TGradientEditor::GetVerb(int Index) const
 {
     if (Index < 0 || Index >= GetVerbCount())
         return {};
-    return QString::fromLatin1(VerbNames[static_cast<std::size_t>(Index)]) + QStringLiteral("...");
+    return QCoreApplication::translate("TGradientEditor",
+                                       VerbTexts[static_cast<std::size_t>(Index)]);
 }
 
 int TGradientEditor::GetVerbCount() const
 {
-    return static_cast<int>(VerbNames.size());
+    return static_cast<int>(VerbTexts.size());
 }

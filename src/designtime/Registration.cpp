@@ -2,6 +2,8 @@
 
 #include "ComponentEditor.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -124,4 +126,13 @@ std::unique_ptr<TComponentEditor> GetComponentEditor(QWidget *Component, IFormDe
 void UnregisterAll()
 {
     ProcessRegistry().Clear();
+}
+
+QString HelpText(const TComponentHelp &Help, const char *Text)
+{
+    if (Text == nullptr)
+        return {};
+    return Help.TranslationContext != nullptr
+               ? QCoreApplication::translate(Help.TranslationContext, Text)
+               : QString::fromUtf8(Text);
 }

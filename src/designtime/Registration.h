@@ -20,12 +20,19 @@ struct TPropertyHint {
 
 // What the environment tells a developer about a component class: a sentence or two for the
 // component palette's tool tip and What's This, and a hint per published property. The texts
-// belong to the package that registers the class, not to the class itself.
+// belong to the package that registers the class, not to the class itself. With a translation
+// context, every text is shown through QCoreApplication::translate in that context, so the
+// package marks them with QT_TRANSLATE_NOOP and its translator turns them into the user's
+// language.
 struct TComponentHelp {
     const char *Hint = nullptr;      // UTF-8; the tool tip of the palette entry
     const char *WhatsThis = nullptr; // UTF-8; the longer description, or null for the Hint
     std::span<const TPropertyHint> Properties;
+    const char *TranslationContext = nullptr; // null: the texts are shown as they stand
 };
+
+// One of the texts of Help in the user's language (see TComponentHelp).
+[[nodiscard]] QString HelpText(const TComponentHelp &Help, const char *Text);
 
 // A component class as the development environment knows it: its meta-object (name, unit,
 // properties), how to make an instance, and optionally what to tell the developer about it.

@@ -1,6 +1,7 @@
 #include "Gradient.h"
 
 #include "BandColors.h"
+#include "GradientAccessible_p.h"
 #include "GradientPainter.h"
 #include "GradientPlan.h"
 #include "GradientProps_p.h"
@@ -28,6 +29,7 @@ TGradient::TGradient(QWidget *AOwner)
 {
     // Forms write colours as QColor or as the older integers; both must reach SetColor1.
     RegisterColorMetaType();
+    InstallGradientAccessibility();
     SetControlStyle(ControlStyle() | csReplicatable);
     // Every change of the picture goes through Invalidate, so repaints can copy a kept picture.
     SetKeptPicture(true);
@@ -214,6 +216,7 @@ bool TGradient::Apply(TSettingsChange Change)
         UpdateGradient();
     else if (Change == TSettingsChange::Repaint)
         Invalidate();
+    NotifyGradientShown(this);
     return true;
 }
 

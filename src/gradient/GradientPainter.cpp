@@ -55,13 +55,17 @@ class TBandPainter {
 public:
     TBandPainter(TCanvas &Canvas, const TGradientPlan &Plan, const TGradientProps &Props)
         : C(Canvas), P(Plan), G(Props), L(Plan.Area.Left), T(Plan.Area.Top), R(Plan.Area.Right),
-          B(Plan.Area.Bottom), Mirrored(Props.Style == gtBiLinear)
+          B(Plan.Area.Bottom), Mirrored(Props.Style == gtBiLinear), Layered(Canvas.KeepsOutlines())
     {
     }
 
     // Band 0 with Border1 in front of it: from the Color1 side to Offset.
     void FirstBand(std::int32_t Offset, TColor Colour)
     {
+        if (Layered) {
+            LayeredBand(0, Offset, Colour, true);
+            return;
+        }
         switch (P.Kind) {
         case pkConcentric:
             DrawRing(C, G.Shape, L, T, R, B, Offset, G.RoundFactor, Colour);
@@ -87,6 +91,10 @@ public:
     // An inner band from O to N.
     void Band(std::int32_t O, std::int32_t N, TColor Colour)
     {
+        if (Layered) {
+            LayeredBand(O, N, Colour, false);
+            return;
+        }
         switch (P.Kind) {
         case pkConcentric:
             DrawRing(C, G.Shape, L + O, T + O, R - O, B - O, N - O, G.RoundFactor, Colour);
@@ -130,10 +138,65 @@ public:
     }
 
 private:
+    // The band from O to N on a canvas that keeps outlines: one shape from O on across
+    // everything the later bands and the closing fill paint over, up to the far side or to the
+    // mirror of O, so that each band lies under the next one instead of meeting it along an
+    // edge; what shows of it is what the band paints on a raster canvas. A band that meets or
+    // crosses its mirror is drawn as on a raster canvas. First is band 0, which takes the
+    // sweep's tips.
+    void LayeredBand(std::int32_t O, std::int32_t N, TColor Colour, bool First)
+    {
+        if (N <= O)
+            return;
+        switch (P.Kind) {
+        case pkConcentric:
+            FillShape(C, G.Shape, L + O, T + O, R - O, B - O, G.RoundFactor, Colour);
+            break;
+        case pkVertical:
+            if (!Mirrored)
+                Rect(L, T, R, B - O, Colour);
+            else if (std::int64_t{T} + N <= std::int64_t{B} - N)
+                Rect(L, T + O, R, B - O, Colour);
+            else
+                TwoRects(L, B - N, R, B - O, L, T + O, R, T + N, Colour);
+            break;
+        case pkHorizontal:
+            if (!Mirrored)
+                Rect(L + O, T, R, B, Colour);
+            else if (std::int64_t{L} + N <= std::int64_t{R} - N)
+                Rect(L + O, T, R - O, B, Colour);
+            else
+                TwoRects(L + O, T, L + N, B, R - N, T, R - O, B, Colour);
+            break;
+        case pkSlanted: {
+            const std::int32_t From = First ? 1 : O + P.StartTip + 1, To = N + P.StartTip;
+            const std::int32_t MirrorFrom = P.LastPos - N - P.EndTip + 1;
+            const std::int32_t MirrorTo = First ? P.LastPos : P.LastPos - O - P.EndTip;
+            if (!Mirrored)
+                Slant(From, P.LastPos, Colour);
+            else if (To < MirrorFrom)
+                Slant(From, MirrorTo, Colour);
+            else {
+                Slant(From, To, Colour);
+                Slant(MirrorFrom, MirrorTo, Colour);
+            }
+            break;
+        }
+        }
+    }
+
     void Rect(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom,
               TColor Colour)
     {
         FillShape(C, gsRectangle, Left, Top, Right, Bottom, 0, Colour);
+    }
+
+    // A band and its mirror.
+    void TwoRects(std::int32_t L1, std::int32_t T1, std::int32_t R1, std::int32_t B1,
+                  std::int32_t L2, std::int32_t T2, std::int32_t R2, std::int32_t B2, TColor Colour)
+    {
+        Rect(L1, T1, R1, B1, Colour);
+        Rect(L2, T2, R2, B2, Colour);
     }
 
     void Slant(std::int32_t FromPos, std::int32_t ToPos, TColor Colour)
@@ -149,6 +212,7 @@ private:
     const TGradientProps &G;
     const std::int32_t L, T, R, B;
     const bool Mirrored;
+    const bool Layered;
 };
 
 } // namespace

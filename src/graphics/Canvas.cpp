@@ -25,6 +25,16 @@ const TBrushState &TCanvas::Brush() const noexcept
     return StateOf(*this).Brush;
 }
 
+bool TCanvas::KeepsOutlines() const noexcept
+{
+    return StateOf(*this).KeepsOutlines;
+}
+
+void TCanvas::SetKeepsOutlines(bool Keeps) noexcept
+{
+    StateOf(*this).KeepsOutlines = Keeps;
+}
+
 void TCanvas::SetPenColor(TColor Color)
 {
     Change(StateOf(*this).Pen.Color, Color, TCanvasState::PenColor);

@@ -193,6 +193,13 @@ public:
     /// own the image, which must outlive its use.
     void SetBrushBitmap(const QImage *Bitmap);
 
+    /// Whether figures keep their outlines on the device, as shapes of a PDF, an SVG, a
+    /// QPicture or a printer's page, rather than becoming its pixels. Viewers then smooth each
+    /// edge on its own, so that two figures that only meet along an edge show a hairline seam
+    /// between them: drawn for such a canvas, a figure should reach under the one drawn over it
+    /// next. False for a canvas that paints pixels, and for one that paints nowhere.
+    [[nodiscard]] bool KeepsOutlines() const noexcept;
+
     /// The canvas as a device context, for the palette functions (Orvel::SelectPalette).
     [[nodiscard]] Orvel::HDC Handle() noexcept { return this; }
 
@@ -215,6 +222,9 @@ protected:
     /// For canvases of the library made at every paint, which keep their private part in
     /// themselves (see TDeviceContext).
     explicit TCanvas(TCanvasPrivate &Data) noexcept;
+
+    /// For a canvas that draws onto a vector device (see KeepsOutlines).
+    void SetKeepsOutlines(bool Keeps) noexcept;
 
     /// Called after every setter, whether or not the value changed.
     virtual void StateChanged(TCanvasState) {}

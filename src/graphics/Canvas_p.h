@@ -8,6 +8,7 @@
 struct TCanvasPrivate : TDeviceContextPrivate {
     TPenState Pen;
     TBrushState Brush;
+    bool KeepsOutlines = false;
 };
 
 namespace Orvel::Internal {

@@ -12,6 +12,7 @@ namespace Orvel::Internal {
 TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip)
     : TCanvas(CanvasState), FWriter(MakeSpanWriter(Painter, Clip))
 {
+    SetKeepsOutlines(FWriter->KeepsOutlines());
 }
 
 TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip, const QRect &Area)
@@ -42,6 +43,11 @@ bool TQtCanvas::RecordPainted(TFinishedRows &Painted)
 bool TQtCanvas::WritesImageRows(QPainter &Painter)
 {
     return Orvel::Internal::WritesImageRows(Painter);
+}
+
+bool TQtCanvas::DrawsOutlines(QPainter &Painter)
+{
+    return IsVectorDevice(Painter);
 }
 
 bool TQtCanvas::PenVisible() const noexcept
@@ -98,6 +104,12 @@ void TQtCanvas::Rectangle(std::int32_t Left, std::int32_t Top, std::int32_t Righ
     const std::int32_t InnerBottom = std::max<std::int64_t>(Bottom - std::int64_t{W}, InnerTop);
     const std::int32_t InnerLeft = std::min<std::int64_t>(Left + std::int64_t{W}, Right);
     const std::int32_t InnerRight = std::max<std::int64_t>(Right - std::int64_t{W}, InnerLeft);
+    if (KeepsOutlines() && BrushVisible()) {
+        // The inside over the whole box, so that the two meet without a seam.
+        FWriter->FillBox(Left, Top, Right, Bottom, PenInk());
+        FWriter->FillBox(InnerLeft, InnerTop, InnerRight, InnerBottom, BrushInk());
+        return;
+    }
     FWriter->FillFrame({Left, Top, Right, Bottom}, {InnerLeft, InnerTop, InnerRight, InnerBottom},
                        PenInk());
     if (BrushVisible())
@@ -140,6 +152,16 @@ void TQtCanvas::RoundFigure(TRect Box, std::int64_t CornerWidth, std::int64_t Co
     const std::int32_t W = std::max<std::int32_t>(Pen().Width, 1);
     const TRoundShape Inner = Outer.Inset(W);
     const bool Filled = BrushVisible();
+    if (KeepsOutlines()) {
+        // Outlines: the inside over the whole figure, so that the two meet without a seam.
+        if (!Filled) {
+            FWriter->FillRoundFrame(Outer, Inner, PenInk());
+            return;
+        }
+        FWriter->FillRound(Outer, PenInk());
+        FWriter->FillRound(Inner, BrushInk());
+        return;
+    }
     const TInk Ring = PenInk(), Inside = Filled ? BrushInk() : TInk{};
     TSpanWriter &Writer = *FWriter;
     ForEachRoundSpan(Outer, Writer.Clip(), [&](std::int32_t Y0, std::int32_t Y1, TSpan S) {

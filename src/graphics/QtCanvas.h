@@ -33,8 +33,11 @@ namespace Orvel::Internal {
 // painting into a 32-bit QImage with at most an integer translation and a rectangular clip, the
 // writer puts them straight into the image's rows, and solid ones are held back and put down
 // together when the canvas goes, at Flush, or before anything QPainter draws for it; read the
-// image after one of these. For any other device the writer fills them with QPainter at once.
-// Both ways give the same pixels.
+// image after one of these. For any other raster device the writer fills them with QPainter at
+// once. Both ways give the same pixels. On a vector device (a PDF, an SVG, a QPicture, a
+// printer) each figure is instead one filled shape with its true outline in canvas
+// coordinates, and a figure with a pen of another colour than its brush is its pen's outline
+// with the inside laid over it (see KeepsOutlines).
 //
 // A canvas is made for every paint, so its private part lives inside it rather than in an
 // allocation of its own.
@@ -63,6 +66,10 @@ public:
     // first of the two ways above): then painting them costs little more than writing their
     // pixels once. Asked without making a canvas.
     [[nodiscard]] static bool WritesImageRows(QPainter &Painter);
+
+    // Whether a canvas over Painter keeps its figures' outlines (KeepsOutlines): the painter
+    // draws on a vector device. Asked without making a canvas.
+    [[nodiscard]] static bool DrawsOutlines(QPainter &Painter);
 
     void FillRect(const TRect &Box) override;
     void Rectangle(std::int32_t Left, std::int32_t Top, std::int32_t Right,

@@ -139,17 +139,40 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A device whose pixels the canvas does not write itself (a recording here) gets the picture
 // from its first paint on: painting round figures through QPainter costs more than the copy.
+// An image whose rows the canvas does not write itself (24 bits a pixel) is painted from a
+// kept picture at once.
 TEST(KeptPictureTest, OtherDevicesGetTheKeptPictureFromTheFirstPaint)
 {
     TGradient Grad;
     Configure(Grad, Plain(gsCircle, gtRadial, 0, 255), 30, 20);
+    QImage Target(30, 20, QImage::Format_RGB888);
+    Target.fill(Qt::white);
+    Grad.render(&Target);
+    EXPECT_TRUE(Orvel::Internal::HasKeptPicture(Grad));
+    EXPECT_EQ(PixelRGB(Target, 15, 10), PixelRGB(Fresh(Grad), 15, 10));
+}
+
+// A recording is a vector device: it takes the figures, never a picture of them, and leaves the
+// picture kept for the screen as it was.
+TEST(KeptPictureTest, RecordingsGetTheFiguresAndLeaveTheKeptPicture)
+{
+    TGradient Grad;
+    Configure(Grad, Plain(gsCircle, gtRadial, 0, 255), 30, 20);
+    QPicture First;
+    Grad.render(&First);
+    EXPECT_FALSE(Orvel::Internal::HasKeptPicture(Grad));
+    Grabbed(Grad);
+    Grabbed(Grad);
+    ASSERT_TRUE(Orvel::Internal::HasKeptPicture(Grad));
     QPicture Recording;
     Grad.render(&Recording);
     EXPECT_TRUE(Orvel::Internal::HasKeptPicture(Grad));
-    QImage Played(30, 20, QImage::Format_RGB32);
-    Played.fill(Qt::white);
-    QPainter(&Played).drawPicture(0, 0, Recording);
-    EXPECT_EQ(PixelRGB(Played, 15, 10), PixelRGB(Fresh(Grad), 15, 10));
+    for (const QPicture *Picture : {&First, &Recording}) {
+        QImage Played(30, 20, QImage::Format_RGB32);
+        Played.fill(Qt::white);
+        QPainter(&Played).drawPicture(0, 0, *Picture);
+        EXPECT_EQ(PixelRGB(Played, 15, 10), PixelRGB(Fresh(Grad), 15, 10));
+    }
 }
 
 TEST(KeptPictureTest, SystemColourChangesShowAtTheNextRepaint)

@@ -1,7 +1,10 @@
 #include "KestrovaResources.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
@@ -73,7 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "",
                  "cannot write the screenshot to '/nonexistent-dir/k.png'"},
-        TCliCase{"WindowWithoutDisplay", {}, 1, "", "--screenshot FILE.png"}),
+        TCliCase{"WindowWithoutDisplay", {}, 1, "", "--screenshot FILE.png"},
+        TCliCase{"HelpNamesPdf", {"-h"}, 0, "--pdf FILE.pdf", ""},
+        TCliCase{"PdfWithoutFile", {"--pdf"}, 2, "", "--pdf needs a file name"},
+        TCliCase{
+            "PdfTwice", {"--pdf", "a.pdf", "--pdf=b.pdf"}, 2, "", "--pdf given more than once"},
+        TCliCase{"PdfAndScreenshot",
+                 {"--screenshot", "a.png", "--pdf", "b.pdf"},
+                 2,
+                 "",
+                 "cannot be given together"},
+        TCliCase{"ScaledPdf", {"--pdf", "a.pdf", "--scale", "2"}, 2, "", "--scale does not apply"},
+        TCliCase{"UnwritablePdf",
+                 {"--pdf", "/nonexistent-dir/k.pdf"},
+                 1,
+                 "",
+                 "cannot write the PDF to '/nonexistent-dir/k.pdf'"}),
     [](const auto &Info) { return std::string(Info.param.Title); });
 
 // The picture the program's own screenshot option gives, taken once for all probes.
@@ -104,6 +122,51 @@ TEST_F(ScreenshotTest, IsTheClientAreaSavedWithoutADisplay)
     EXPECT_EQ(Run.ExitCode, 0) << Run.Err.toStdString();
     EXPECT_TRUE(Run.Out.contains("kestrova.png"));
     EXPECT_EQ(Shot.size(), QSize(535, 374));
+}
+
+// The window as a PDF: written without a display, one page of the client area's size in whole
+// points (535 x 374 pixels at 96 to the inch), whose gradients are shapes and no images; drawn
+// again at 96 dots per inch it is the screenshot, but for the letters.
+TEST(KestrovaPdfTest, IsTheClientAreaAsOneVectorPage)
+{
+    QTemporaryDir Dir;
+    const QString File = Dir.filePath("kestrova.pdf");
+    const TRun Run = RunKestrova({"--pdf", File});
+    ASSERT_EQ(Run.ExitCode, 0) << Run.Err.toStdString();
+    EXPECT_TRUE(Run.Out.contains("PDF saved to")) << Run.Out.toStdString();
+    QFile Pdf(File);
+    ASSERT_TRUE(Pdf.open(QIODevice::ReadOnly));
+    const QByteArray Bytes = Pdf.readAll();
+    EXPECT_TRUE(Bytes.startsWith("%PDF-"));
+    EXPECT_EQ(Bytes.count("/Type /Page\n"), 1);
+    EXPECT_TRUE(Bytes.contains("/MediaBox [0 0 402"));
+    EXPECT_FALSE(QString::fromLatin1(Bytes).contains(
+        QRegularExpression(QStringLiteral("/Subtype\\s*/Image"))));
+
+    const QString Poppler = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (Poppler.isEmpty())
+        GTEST_SKIP() << "pdftoppm not found (Debian package poppler-utils)";
+    QProcess Render;
+    Render.start(Poppler, {"-r", "96", "-png", "-singlefile", File, Dir.filePath("page")});
+    ASSERT_TRUE(Render.waitForFinished(60000));
+    ASSERT_EQ(Render.exitCode(), 0);
+    const QImage Page = QImage(Dir.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
+    const TRun Shot = RunKestrova({"--screenshot", Dir.filePath("shot.png")});
+    const QImage Screen = QImage(Dir.filePath("shot.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(Page.size(), QSize(536, 375));
+    // Smoothed edges between bands that differ by a few levels, and letters set by another
+    // engine, differ; the rest is the screenshot.
+    long Same = 0;
+    for (int Y = 0; Y < Screen.height(); ++Y)
+        for (int X = 0; X < Screen.width(); ++X) {
+            const QRgb A = Page.pixel(X, Y), B = Screen.pixel(X, Y);
+            Same += std::abs(qRed(A) - qRed(B)) <= 8 && std::abs(qGreen(A) - qGreen(B)) <= 8 &&
+                    std::abs(qBlue(A) - qBlue(B)) <= 8;
+        }
+    const double Share = static_cast<double>(Same) / (Screen.width() * Screen.height());
+    std::printf("[ figures  ] the PDF at 96 dpi against the screenshot: %.2f %% alike\n",
+                100 * Share);
+    EXPECT_GE(Share, 0.9);
 }
 
 struct TScaleCase {

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QColor>
 #include <QDesignerFormWindowCursorInterface>
+#include <QDesignerPropertyEditorInterface>
 #include <QDesignerWidgetDataBaseInterface>
 #include <QDomDocument>
 #include <QExtensionFactory>
@@ -301,6 +302,71 @@ TEST_F(TarvikTest, PropertyEditorWritesOutOfRangeLeaveTheControlInRange)
             EXPECT_EQ(std::stoi(Entry->second), Case.Held) << Case.Name;
         }
     }
+}
+
+// A write the control does not take leaves the form as it was: no undo step, not modified,
+// nothing more saved; a write it takes, clamped or not, is one step like any other. Both routes
+// Designer writes by: the property editor's (through the integration, for the selection) and a
+// form window cursor's.
+TEST_F(TarvikTest, RejectedWritesLeaveTheFormAsItWas)
+{
+    const struct {
+        const char *Name;
+        QVariant Before; // written and made the saved state first, when valid
+        QVariant Written;
+        int Held;
+        bool Taken;
+    } Cases[] = {
+        {"Angle", {}, 500, 0, false},
+        {"Angle", {}, -1, 0, false},
+        {"Angle", 30, 180, 30, false},
+        {"Angle", {}, 30, 30, true},
+        {"PortionFactor", 255, 300, 255, false},
+        {"PortionFactor", {}, 300, 255, true},
+        {"RoundFactor", 0, -20, 0, false},
+        {"Shape", {}, 9, 0, false},
+        {"Shape", 2, 9, 2, false},
+        {"Style", {}, -1, 1, false},
+        {"Style", {}, 7, 1, false},
+    };
+    enum TRoute { Editor, Cursor };
+    for (const TRoute Route : {Editor, Cursor}) {
+        for (const auto &Case : Cases) {
+            NewForm();
+            const QString Name = QString::fromLatin1(Case.Name);
+            if (Case.Before.isValid()) {
+                Form->cursor()->setWidgetProperty(Gradient, Name, Case.Before);
+                Form->setDirty(false);
+            }
+            const QString Contents = Form->contents();
+            const int Commands = Form->commandHistory()->count();
+            if (Route == Editor) {
+                Form->clearSelection(false);
+                Form->selectWidget(Gradient, true);
+                Host->Core()->formWindowManager()->setActiveFormWindow(Form);
+                Host->Core()->propertyEditor()->setObject(Gradient);
+                Host->Core()->integration()->updateProperty(Name, Case.Written, true);
+            } else {
+                Form->cursor()->setWidgetProperty(Gradient, Name, Case.Written);
+            }
+            const std::string What = std::string(Route == Editor ? "editor: " : "cursor: ") +
+                                     Case.Name + " = " + Case.Written.toString().toStdString();
+            EXPECT_EQ(Gradient->property(Case.Name).toInt(), Case.Held) << What;
+            if (Case.Taken) {
+                EXPECT_EQ(Form->commandHistory()->count(), Commands + 1) << What;
+                EXPECT_TRUE(Form->isDirty()) << What;
+                EXPECT_EQ(Form->commandHistory()->undoText(),
+                          QStringLiteral("Changed '%1' of 'Gradient1'").arg(Name))
+                    << What;
+                EXPECT_EQ(Saved().at(Case.Name), std::to_string(Case.Held)) << What;
+            } else {
+                EXPECT_EQ(Form->commandHistory()->count(), Commands) << What;
+                EXPECT_FALSE(Form->isDirty()) << What;
+                EXPECT_EQ(Form->contents(), Contents) << What;
+            }
+        }
+    }
+    Host->Core()->propertyEditor()->setObject(nullptr);
 }
 
 } // namespace

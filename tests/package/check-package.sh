@@ -205,3 +205,10 @@ run_example gradient-animation
 # The end of the animation: vertical stripes from red to white, and the label's text below.
 check_picture gradient-animation columns 5 5 95 85 has ff0000 2 2 98 88 has ffffff 2 2 98 88 \
     colours 0 88 40 100 3
+# The printing example's sheet as a PDF: one page whose gradients are shapes, no images.
+QT_QPA_PLATFORM=offscreen "$work/examples/gradient-printing" --pdf "$pictures/sheet.pdf" ||
+    fail "the printing example could not write its PDF"
+head -c 5 "$pictures/sheet.pdf" | grep -q '^%PDF-' || fail "the printing example wrote no PDF"
+if grep -aq '/Subtype */Image' "$pictures/sheet.pdf"; then
+    fail "the printing example's PDF holds an image"
+fi

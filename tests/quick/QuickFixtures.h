@@ -74,12 +74,17 @@ public:
     std::unique_ptr<QQuickWindow> Window;
 };
 
-// A QML engine that finds the module Orvel and keeps the warnings it reports.
+// A QML engine that finds the module Orvel and keeps the warnings it reports. By default it finds
+// the module's folder in the build tree, as the qml tool and an application with an import path
+// do; Linked finds only what the application linked and registered.
 class TQmlHost {
 public:
-    TQmlHost()
+    enum TRoute { Imported, Linked };
+
+    explicit TQmlHost(TRoute Route = Imported)
     {
-        Engine.addImportPath(QStringLiteral(ORVEL_QML_BUILD_DIR));
+        if (Route == Imported)
+            Engine.addImportPath(QStringLiteral(ORVEL_QML_BUILD_DIR));
         Engine.setOutputWarningsToStandardError(false);
         QObject::connect(&Engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &List) {
             for (const QQmlError &Error : List)

@@ -85,6 +85,27 @@ TEST_P(QmlSettingsTest, KeepsWhatTheWidgetKeeps)
 INSTANTIATE_TEST_SUITE_P(Bindings, QmlSettingsTest, ::testing::ValuesIn(QmlCases),
                          [](const auto &Info) { return std::string(Info.param.Name); });
 
+// The registration an application that links the module calls (qt_add_qml_module generates it).
+void qml_register_types_Orvel();
+
+// An application that links the module, registers its types and has no import path for it: a
+// file importing only Orvel gets QtQuick's value types with it (colours written as text) and
+// its attached objects.
+TEST(QmlSettings, LinkedModuleBringsQtQuick)
+{
+    qml_register_types_Orvel();
+    TQmlHost Host(TQmlHost::Linked);
+    const auto Object = Host.Create("import Orvel\n"
+                                    "TGradient { color1: \"red\"; color2: \"#00ff00\";"
+                                    " property bool completed: false;"
+                                    " Component.onCompleted: completed = true }");
+    ASSERT_NE(Object, nullptr) << Host.Errors.join('\n').toStdString();
+    EXPECT_EQ(Object->property("color1").value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(Object->property("color2").value<QColor>(), QColor(0, 255, 0));
+    EXPECT_TRUE(Object->property("completed").toBool());
+    EXPECT_TRUE(Host.Warnings.isEmpty()) << Host.Warnings.join('\n').toStdString();
+}
+
 // The values QML reads back: its own spelling and types.
 TEST(QmlSettings, ReadBackInQmlTypes)
 {

@@ -1,5 +1,6 @@
 #include "Bevel.h"
 
+#include "ClassicAccessible.h"
 #include "Colors.h"
 
 #include <QPainter>
@@ -7,6 +8,7 @@
 
 TBevel::TBevel(QWidget *AOwner) : QWidget(AOwner)
 {
+    InstallClassicAccessibility();
     setAttribute(Qt::WA_NoSystemBackground);
 }
 

@@ -1,5 +1,6 @@
 #include "BitBtn.h"
 
+#include "ClassicAccessible.h"
 #include "Glyph.h"
 
 #include <QDialog>
@@ -7,6 +8,7 @@
 
 TBitBtn::TBitBtn(QWidget *AOwner) : QPushButton(AOwner)
 {
+    InstallClassicAccessibility();
     connect(this, &QAbstractButton::clicked, this, &TBitBtn::Click);
 }
 

@@ -1,10 +1,14 @@
 #include "Shape.h"
 
+#include "ClassicAccessible.h"
 #include "Colors.h"
 
 #include <QPainter>
 
-TShape::TShape(QWidget *AOwner) : QWidget(AOwner) {}
+TShape::TShape(QWidget *AOwner) : QWidget(AOwner)
+{
+    InstallClassicAccessibility();
+}
 
 void TShape::SetBrushColor(TColor Value)
 {

@@ -1,9 +1,11 @@
 #include "SpeedButton.h"
 
+#include "ClassicAccessible.h"
 #include "Glyph.h"
 
 TSpeedButton::TSpeedButton(QWidget *AOwner) : QToolButton(AOwner)
 {
+    InstallClassicAccessibility();
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(this, &QAbstractButton::clicked, this, [this] { emit OnClick(this); });

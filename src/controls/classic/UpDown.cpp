@@ -1,7 +1,9 @@
 #include "UpDown.h"
 
+#include "ClassicAccessible.h"
 #include "Edit.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,6 +42,7 @@ bool ParseWhole(const QString &Text, int &Value)
 
 TUpDown::TUpDown(QWidget *AOwner) : QWidget(AOwner)
 {
+    InstallClassicAccessibility();
     // Clicking the arrows leaves the focus where it is (usually in the edit).
     setFocusPolicy(Qt::TabFocus);
 }
@@ -87,6 +90,10 @@ void TUpDown::SetPosition(int Value)
     FPosition = std::clamp(ToInt16(Value), FMin, FMax);
     if (TEdit *Edit = AssociateEdit())
         Edit->setText(QString::number(FPosition));
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent Event(this, int(FPosition));
+        QAccessible::updateAccessibility(&Event);
+    }
 }
 
 void TUpDown::Step(int Delta)

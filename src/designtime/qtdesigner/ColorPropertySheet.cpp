@@ -9,7 +9,10 @@
 #include <QFont>
 #include <QHash>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QSet>
+#include <QTimer>
+#include <QUndoStack>
 #include <QtDesigner/private/qdesigner_propertysheet_p.h>
 
 namespace {
@@ -35,6 +38,113 @@ const QLatin1StringView CompanionSuffix("System");
             return true;
     return false;
 }
+
+// Designer records a property write as a command on the form's undo stack whatever the control
+// made of it: the command's redo writes through the property sheet and marks the property as
+// set, and the stack then holds an undo step and the form is modified. The sheets note here
+// each write to one of their control's own properties, taken or not, while a command runs; when
+// a property command lands on the stack all of whose writes the control refused, it was never a
+// change, and the stack drops it again, as a command that turns out obsolete on its redo.
+class TRefusedWriteFilter : public QObject {
+public:
+    static TRefusedWriteFilter *Of(QUndoStack *Stack)
+    {
+        // Found by its name: the class has no meta-object of its own for findChild to match.
+        QObject *Filter = Stack->findChild<QObject *>(FilterName, Qt::FindDirectChildrenOnly);
+        return Filter != nullptr ? static_cast<TRefusedWriteFilter *>(Filter)
+                                 : new TRefusedWriteFilter(Stack);
+    }
+
+    void Note(QDesignerPropertySheet *Sheet, QObject *Object, int Index, bool Taken)
+    {
+        if (!FActive) {
+            // A push runs its command and lands it at once; writes that no push follows within
+            // this turn of the event loop (a form loading, a sheet written directly) are
+            // forgotten.
+            FActive = true;
+            FIndex = FStack->index();
+            FBefore = FIndex < FStack->count() ? FStack->command(FIndex) : nullptr;
+            QTimer::singleShot(0, this, [this] { Reset(); });
+        }
+        if (Taken)
+            ++FTaken;
+        else
+            FRefused.append({Sheet, Object, Index});
+    }
+
+private:
+    static inline const QString FilterName = QStringLiteral("OrvelRefusedWriteFilter");
+
+    explicit TRefusedWriteFilter(QUndoStack *Stack) : QObject(Stack), FStack(Stack)
+    {
+        setObjectName(FilterName);
+        connect(Stack, &QUndoStack::indexChanged, this, &TRefusedWriteFilter::Landed);
+    }
+
+    struct TWrite {
+        QPointer<QDesignerPropertySheet> Sheet;
+        QPointer<QObject> Object; // the control the sheet shows
+        int Index;
+    };
+
+    void Reset()
+    {
+        FActive = false;
+        FTaken = 0;
+        FRefused.clear();
+    }
+
+    // The stack's index moved: after a push, by one, to a command that was not there before.
+    void Landed()
+    {
+        if (!FActive)
+            return;
+        const bool AllRefused = FTaken == 0 && !FRefused.isEmpty();
+        const int Index = FIndex;
+        const QUndoCommand *Before = FBefore;
+        const QList<TWrite> Refused = FRefused;
+        Reset();
+        if (!AllRefused || FStack->index() != Index + 1 || FStack->command(Index) == Before)
+            return;
+        // Designer's command for a property change names the property ("Changed 'Angle' of
+        // 'CircleGrad'") and, unlike a macro, holds no commands of its own.
+        const QUndoCommand *Command = FStack->command(Index);
+        if (Command->childCount() != 0 || Refused.first().Sheet == nullptr)
+            return;
+        const QString Name = Refused.first().Sheet->propertyName(Refused.first().Index);
+        for (const TWrite &Write : Refused)
+            if (Write.Sheet == nullptr || Write.Sheet->propertyName(Write.Index) != Name)
+                return;
+        if (!Command->text().contains(Name))
+            return;
+        // An obsolete command is taken off the stack by undo without being run, and the stack's
+        // index, its clean state and the form's modified state are as before the push.
+        const_cast<QUndoCommand *>(Command)->setObsolete(true);
+        FStack->undo();
+        // The property editor shows the value the command wrote; it shows the control's again.
+        for (const TWrite &Write : Refused) {
+            if (Write.Sheet == nullptr)
+                continue;
+            auto *Widget = qobject_cast<QWidget *>(Write.Object.data());
+            QDesignerFormWindowInterface *Form =
+                Widget != nullptr ? QDesignerFormWindowInterface::findFormWindow(Widget) : nullptr;
+            QDesignerPropertyEditorInterface *Editor = Form != nullptr && Form->core() != nullptr
+                                                           ? Form->core()->propertyEditor()
+                                                           : nullptr;
+            if (Editor != nullptr && Editor->object() == Widget)
+                Editor->setPropertyValue(Write.Sheet->propertyName(Write.Index),
+                                         Write.Sheet->property(Write.Index),
+                                         Write.Sheet->isChanged(Write.Index));
+        }
+    }
+
+    QUndoStack *FStack;
+    bool FActive = false;
+    int FIndex = 0;
+    const QUndoCommand *FBefore = nullptr;
+    int FTaken = 0;
+    QList<TWrite> FRefused;
+};
 
 class TColorPropertySheet : public QDesignerPropertySheet {
 public:
@@ -75,7 +185,57 @@ public:
         return QDesignerPropertySheet::isEnabled(Index);
     }
 
+    // A write to one of the control's own properties that leaves it as it was although it asked
+    // for another value was refused (the control ignores or clamps such values): it does not
+    // mark the property as set, and the command that made it does not stay on the undo stack.
     void setProperty(int Index, const QVariant &Value) override
+    {
+        FRefused.remove(Index);
+        const QMetaProperty Own = OwnProperty(Index);
+        if (!Own.isValid()) {
+            Write(Index, Value);
+            return;
+        }
+        const QVariant Before = Own.read(object());
+        Write(Index, Value);
+        // Only a value that reads as another one of the property's type can have been refused;
+        // Designer's own enumeration and flag values (from a form, or the editor's lists, which
+        // offer only what the type declares) count as taken.
+        QVariant Asked = Value;
+        const bool Taken =
+            Own.read(object()) != Before || !Asked.convert(Before.metaType()) || Asked == Before;
+        if (!Taken)
+            FRefused.insert(Index);
+        if (QUndoStack *Stack = UndoStack())
+            TRefusedWriteFilter::Of(Stack)->Note(this, object(), Index, Taken);
+    }
+
+    void setChanged(int Index, bool Changed) override
+    {
+        if (FRefused.remove(Index))
+            return;
+        QDesignerPropertySheet::setChanged(Index, Changed);
+    }
+
+private:
+    // The property of the control's own class (not of QWidget's) that the sheet's entry shows.
+    [[nodiscard]] QMetaProperty OwnProperty(int Index) const
+    {
+        const QMetaObject *Meta = object()->metaObject();
+        const int MetaIndex = Meta->indexOfProperty(propertyName(Index).toLatin1().constData());
+        return MetaIndex >= QWidget::staticMetaObject.propertyCount() ? Meta->property(MetaIndex)
+                                                                      : QMetaProperty();
+    }
+
+    [[nodiscard]] QUndoStack *UndoStack() const
+    {
+        auto *Widget = qobject_cast<QWidget *>(object());
+        QDesignerFormWindowInterface *Form =
+            Widget != nullptr ? QDesignerFormWindowInterface::findFormWindow(Widget) : nullptr;
+        return Form != nullptr ? Form->commandHistory() : nullptr;
+    }
+
+    void Write(int Index, const QVariant &Value)
     {
         if (FColorOf.contains(Index)) {
             SetCompanion(Index, Value);
@@ -111,6 +271,7 @@ public:
             ShowInEditor(Companion);
     }
 
+public:
     // Save writes what isChanged reports: a system colour as its companion's name, any other
     // colour as the colour.
     [[nodiscard]] bool isChanged(int Index) const override
@@ -195,6 +356,7 @@ private:
         bool Changed;
     };
     QHash<int, TOwnColor> FOwnColor; // colour property -> how it was before a system colour's name
+    QSet<int> FRefused;              // properties whose last write the control refused
 };
 
 class TColorPropertySheetFactory : public QDesignerAbstractPropertySheetFactory {

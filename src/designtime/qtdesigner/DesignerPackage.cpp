@@ -48,11 +48,6 @@ const TComponentHelp *Help(const TRegisteredComponent &Component)
     return Component.Class.Help;
 }
 
-QString Escaped(const char *Utf8)
-{
-    return QString::fromUtf8(Utf8).toHtmlEscaped();
-}
-
 // The tool tips of the class's properties, as Designer reads them from a widget's description.
 QString PropertyToolTipsXml(const TRegisteredComponent &Component)
 {
@@ -63,7 +58,8 @@ QString PropertyToolTipsXml(const TRegisteredComponent &Component)
     for (const TPropertyHint &Hint : ClassHelp->Properties)
         if (Hint.Property != nullptr && Hint.Text != nullptr)
             Tips += QStringLiteral("<tooltip name=\"%1\">%2</tooltip>")
-                        .arg(Escaped(Hint.Property), Escaped(Hint.Text));
+                        .arg(QString::fromUtf8(Hint.Property).toHtmlEscaped(),
+                             HelpText(*ClassHelp, Hint.Text).toHtmlEscaped());
     // Designer reads property tool tips from this element, which is its own.
     return QStringLiteral("<customwidgets><customwidget><class>%1</class>"
                           "<propertyspecifications>%2</propertyspecifications>"
@@ -92,15 +88,16 @@ QString TComponentWidget::group() const
 QString TComponentWidget::toolTip() const
 {
     const TComponentHelp *ClassHelp = Help(FComponent);
-    return ClassHelp != nullptr && ClassHelp->Hint != nullptr ? QString::fromUtf8(ClassHelp->Hint)
-                                                              : name();
+    return ClassHelp != nullptr && ClassHelp->Hint != nullptr
+               ? HelpText(*ClassHelp, ClassHelp->Hint)
+               : name();
 }
 
 QString TComponentWidget::whatsThis() const
 {
     const TComponentHelp *ClassHelp = Help(FComponent);
     return ClassHelp != nullptr && ClassHelp->WhatsThis != nullptr
-               ? QString::fromUtf8(ClassHelp->WhatsThis)
+               ? HelpText(*ClassHelp, ClassHelp->WhatsThis)
                : toolTip();
 }
 

@@ -1,7 +1,8 @@
-// Polygons held back and put down together, in blocks of rows small enough to stay in the
-// processor's caches.
+// Polygons held back until they are put down together, and handed to the put-down the kernels'
+// table chooses.
 
 #include "HeldPolygons.h"
+
 #include "FinishedRows.h"
 
 #include "RasterKernels.h"
@@ -34,68 +35,79 @@ bool FindSides(std::span<const TPoint> Points, int &TopIndex, int &BottomIndex)
 
 } // namespace
 
-bool TRasterBatch::PaintPolygon(std::span<const TPoint> Points, QRgb Pixel)
+THeldPolygons::TFit THeldPolygons::Fit(std::span<const TPoint> Points, const QRect &Clip,
+                                       TOutline &Outline)
 {
-    // Polygons are put down apart from the figures whose columns a record reports.
-    if (FPainted != nullptr)
-        FPainted->AddPolygon();
-    const int N = static_cast<int>(Points.size());
-    if (N < 3)
-        return true;
+    if (Points.size() < 3)
+        return TFit::Empty;
     int TopIndex = 0, BottomIndex = 0;
     if (!FindSides(Points, TopIndex, BottomIndex))
-        return false;
-    const std::int32_t Top = std::max(Points[TopIndex].Y, FClip.top());
-    const std::int32_t Bottom = std::min<std::int64_t>(Points[BottomIndex].Y, FClip.bottom() + 1LL);
+        return TFit::Refused;
+    const std::int32_t Top = std::max(Points[TopIndex].Y, Clip.top());
+    const std::int32_t Bottom = std::min<std::int64_t>(Points[BottomIndex].Y, Clip.bottom() + 1LL);
     if (Top >= Bottom)
-        return true;
-    // Figures and polygons are never held together.
-    if (FFigureCount != 0)
-        Flush();
-    if (N > MaxPolygonPoints) {
+        return TFit::Empty;
+    Outline = {Points, TopIndex, Top, Bottom};
+    return TFit::Fits;
+}
+
+THeldPolygons::THeldPolygons() = default;
+THeldPolygons::~THeldPolygons() = default;
+
+void THeldPolygons::Hold(const TOutline &Outline, QRgb Pixel, const TPolygonTarget &Target)
+{
+    const std::span<const TPoint> Points = Outline.Points;
+    const int N = static_cast<int>(Points.size());
+    const int TopIndex = Outline.TopIndex;
+    if (N > MaxPoints) {
         // Too long an outline to keep a copy of: it is put down by itself, from the caller's
         // points, after those held.
-        PutDownPolygons();
-        THeldPolygon Alone{
-            Top, Bottom, Pixel, true, {{Points, TopIndex, 1}, {Points, TopIndex, N - 1}}};
+        PutDown(Target);
+        THeldPolygon Alone{Outline.Top,
+                           Outline.Bottom,
+                           Pixel,
+                           true,
+                           {{Points, TopIndex, 1}, {Points, TopIndex, N - 1}}};
         RasterKernels().ClearUpperHalves();
-        PaintPolygonRows<true>(Alone, Top, Bottom);
-        RowsPutDown(Top, Bottom);
-        return true;
+        PaintPolygonRows<true>(Target, Alone, Outline.Top, Outline.Bottom);
+        Target.RowsPutDown(Outline.Top, Outline.Bottom);
+        return;
     }
-    if (!FPolygons)
-        FPolygons = std::make_unique_for_overwrite<THeldPolygonStore>();
-    if (FPolygonCount == MaxPolygons || FPolygonPointCount + N > MaxPolygonPoints)
-        PutDownPolygons();
+    if (!FStore)
+        FStore = std::make_unique_for_overwrite<TStore>();
+    if (FCount == MaxPolygons || FPointCount + N > MaxPoints)
+        PutDown(Target);
     // Crossings lie between the ends of their edges: inside the clip's columns they need no
     // cutting.
     const auto [MinX, MaxX] = std::minmax_element(Points.begin(), Points.end(),
                                                   [](TPoint A, TPoint B) { return A.X < B.X; });
-    const bool Cut = MinX->X < FClip.left() || MaxX->X > FClip.right() + 1;
-    TPoint *const Kept = FPolygons->Points + FPolygonPointCount;
+    const bool Cut = MinX->X < Target.Clip.left() || MaxX->X > Target.Clip.right() + 1;
+    TPoint *const Kept = FStore->Points + FPointCount;
     std::copy(Points.begin(), Points.end(), Kept);
-    const std::span<const TPoint> Outline(Kept, Points.size());
-    FPolygons->Polygons[FPolygonCount++] = {
-        Top, Bottom, Pixel, Cut, {{Outline, TopIndex, 1}, {Outline, TopIndex, N - 1}}};
-    FPolygonPointCount += N;
-    return true;
+    const std::span<const TPoint> Copy(Kept, Points.size());
+    FStore->Polygons[FCount++] = {
+        Outline.Top, Outline.Bottom, Pixel, Cut, {{Copy, TopIndex, 1}, {Copy, TopIndex, N - 1}}};
+    FPointCount += N;
 }
 
-// Rows Top to Bottom are put down; a record takes them while they are in the caches.
-void TRasterBatch::RowsPutDown(std::int32_t Top, std::int32_t Bottom) const noexcept
+void TPolygonTarget::RowsPutDown(std::int32_t Top, std::int32_t Bottom) const noexcept
 {
-    if (FPainted != nullptr)
-        FPainted->AddRows(Top + FRows.Origin.y(), Bottom + FRows.Origin.y());
+    if (Painted != nullptr)
+        Painted->AddRows(Top + Rows.Origin.y(), Bottom + Rows.Origin.y());
 }
 
-void TRasterBatch::PutDownPolygons()
+void THeldPolygons::PutDown(const TPolygonTarget &Target)
 {
-    if (FPolygonCount == 0)
+    if (FCount == 0)
         return;
+    const bool Sweep = SweepFits();
+    const std::span<THeldPolygon> Polygons(FStore->Polygons, static_cast<std::size_t>(FCount));
+    FCount = 0;
+    FPointCount = 0;
     const TRasterKernels &Kernels = RasterKernels();
     // Qt's AVX fills leave the upper halves of the vector registers in use; see RasterKernels.h.
     Kernels.ClearUpperHalves();
-    (SweepFits() ? Kernels.SweepPolygons : Kernels.PutDownPolygons)(*this);
+    (Sweep ? Kernels.SweepPolygons : Kernels.PutDownPolygons)(Polygons, Target);
 }
 
 } // namespace Orvel::Internal

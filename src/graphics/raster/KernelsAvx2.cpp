@@ -4,7 +4,7 @@
 // fewer instructions, and long copies of pixels. The build compiles this file alone for AVX2;
 // RasterKernels.cpp takes its entries only where the processor has it.
 
-#include "PolygonKernels.h"
+#include "PolygonPutDown.h"
 #include "RasterKernels.h"
 #include "RoundLanes.h"
 #include "SpanFill.h"
@@ -245,8 +245,8 @@ void FillAvx2Kernels(TRasterKernels &K) noexcept
     // Corner starts are few on a row, and the row path keeps the two-lane loop for them.
     K.NestedSpans = NestedSpans;
     K.NestedPieces = NestedPieces;
-    K.PutDownPolygons = TPolygonKernels<TAvx2Set>::PutDown;
-    K.SweepPolygons = TPolygonKernels<TAvx2Set>::Sweep;
+    K.PutDownPolygons = TPolygonPutDown<TAvx2Set>::Blocks;
+    K.SweepPolygons = TPolygonPutDown<TAvx2Set>::Sweep;
     K.CopyLongRun = CopyLongRun;
 }
 

@@ -6,7 +6,7 @@
 // already writes long runs in the widest stores the processor has.
 
 #include "NestedPieces.h"
-#include "PolygonKernels.h"
+#include "PolygonPutDown.h"
 #include "RasterKernels.h"
 #include "RoundLanes.h"
 
@@ -116,8 +116,8 @@ void FillNeonKernels(TRasterKernels &K) noexcept
     K.NestedSpans = NestedSpans;
 #endif
     K.NestedPieces = NestedPieces;
-    K.PutDownPolygons = TPolygonKernels<TNeonSet>::PutDown;
-    K.SweepPolygons = TPolygonKernels<TNeonSet>::Sweep;
+    K.PutDownPolygons = TPolygonPutDown<TNeonSet>::Blocks;
+    K.SweepPolygons = TPolygonPutDown<TNeonSet>::Sweep;
 }
 
 } // namespace Orvel::Internal

@@ -4,7 +4,7 @@
 // type wider than its registers.
 
 #include "NestedPieces.h"
-#include "PolygonKernels.h"
+#include "PolygonPutDown.h"
 #include "Raster.h"
 #include "RasterKernels.h"
 #include "RoundLanes.h"
@@ -60,8 +60,8 @@ void FillScalarKernels(TRasterKernels &K) noexcept
     K.CornerStarts = CornerStarts;
     K.NestedSpans = NestedSpans;
     K.NestedPieces = NestedPieces;
-    K.PutDownPolygons = TPolygonKernels<TScalarSet>::PutDown;
-    K.SweepPolygons = TPolygonKernels<TScalarSet>::Sweep;
+    K.PutDownPolygons = TPolygonPutDown<TScalarSet>::Blocks;
+    K.SweepPolygons = TPolygonPutDown<TScalarSet>::Sweep;
     K.CopyLongRun = CopyLongRun;
     K.CopyLongRunOut = CopyLongRun;
 }

@@ -3,7 +3,7 @@
 // writes as fast as 16-byte stores do, and the nested figures' pixels are the scalar set's,
 // whose stores are of 16 bytes already.
 
-#include "PolygonKernels.h"
+#include "PolygonPutDown.h"
 #include "RasterKernels.h"
 #include "RoundLanes.h"
 #include "Sse2Lanes.h"
@@ -35,8 +35,8 @@ void FillSse2Kernels(TRasterKernels &K) noexcept
 {
     K.CornerStarts = CornerStarts;
     K.NestedSpans = NestedSpans;
-    K.PutDownPolygons = TPolygonKernels<TSse2Set>::PutDown;
-    K.SweepPolygons = TPolygonKernels<TSse2Set>::Sweep;
+    K.PutDownPolygons = TPolygonPutDown<TSse2Set>::Blocks;
+    K.SweepPolygons = TPolygonPutDown<TSse2Set>::Sweep;
 }
 
 } // namespace Orvel::Internal

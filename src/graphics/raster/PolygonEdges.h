@@ -3,7 +3,7 @@
 // Polygons as spans: where each edge crosses a row, kept as an exact fraction and stepped from
 // row to row (TEdgeStart, TEdgeStepper), and the spans of a whole polygon by the alternate rule
 // (ForEachPolygonSpan). The batch's held polygons (HeldPolygons.h) and the sweep's side-by-side
-// edges (PolygonKernels.h) start their edges here too, so that all agree to the pixel.
+// edges (PolygonPutDown.h) start their edges here too, so that all agree to the pixel.
 
 #include "Spans.h"
 
@@ -19,7 +19,7 @@ namespace Orvel::Internal {
 // Where a polygon edge crosses a row, rounded up: the first column whose top-left corner lies
 // on or right of the edge. The crossing is kept as an exact fraction, C - E / Dy (0 <= E < Dy),
 // with the step from one row to the next as StepQ - StepE / Dy (0 <= StepE < Dy), so that the
-// steppers built on it (TEdgeStepper here, the side-by-side arrays of PolygonKernels.h) agree on
+// steppers built on it (TEdgeStepper here, the side-by-side arrays of PolygonPutDown.h) agree on
 // every edge two polygons share, to the pixel, at the cost of a few additions per row.
 struct TEdgeStart {
     std::int64_t Dy = 1, C = 0, E = 0, StepQ = 0, StepE = 0;

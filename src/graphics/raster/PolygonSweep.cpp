@@ -1,4 +1,4 @@
-// Whether held polygons are put down a row at a time across all of them (PolygonKernels.h),
+// Whether held polygons are put down a row at a time across all of them (PolygonPutDown.h),
 // which pays for polygons that follow each other on shared edges as the bands of a slanted
 // gradient do.
 
@@ -27,15 +27,15 @@ bool ShareAnEdge(std::span<const TPoint> A, std::span<const TPoint> B)
 
 } // namespace
 
-bool TRasterBatch::SweepFits() const
+bool THeldPolygons::SweepFits() const
 {
     // A few polygons are no quicker swept; most must share an edge with the one before.
     constexpr int Fewest = 8;
-    const int Count = FPolygonCount;
+    const int Count = FCount;
     if (Count < Fewest)
         return false;
-    const THeldPolygon *const Polygons = FPolygons->Polygons;
-    for (const TPoint &P : std::span(FPolygons->Points, FPolygonPointCount))
+    const THeldPolygon *const Polygons = FStore->Polygons;
+    for (const TPoint &P : std::span(FStore->Points, FPointCount))
         if (P.X <= -SmallCoordinate || P.X >= SmallCoordinate || P.Y <= -SmallCoordinate ||
             P.Y >= SmallCoordinate)
             return false;

@@ -1,5 +1,6 @@
 // Taking figures into a TRasterBatch: each is cut to the clip and kept with what its kind
-// needs to give its spans on any row, until the batch is full or flushed.
+// needs to give its spans on any row, until the batch is full or flushed; polygons go to the
+// held polygons, figures to the row composer, each in the order they came.
 
 #include "RasterBatch.h"
 
@@ -19,7 +20,8 @@ TRasterBatch::~TRasterBatch() = default;
 
 TBatchFigure &TRasterBatch::NewFigure(QRgb Pixel, const QRect &Cut, std::int64_t Axis)
 {
-    PutDownPolygons();
+    if (!FPolygons.IsEmpty())
+        FPolygons.PutDown(PolygonTarget());
     if (!FStore)
         FStore = std::make_unique_for_overwrite<TStore>();
     if (FFigureCount == MaxFigures)
@@ -79,9 +81,31 @@ void TRasterBatch::AddRound(const TRoundShape &Shape, QRgb Pixel)
     F.Kind = Round;
 }
 
+bool TRasterBatch::PaintPolygon(std::span<const TPoint> Points, QRgb Pixel)
+{
+    // Polygons are put down apart from the figures whose columns a record reports.
+    if (FPainted != nullptr)
+        FPainted->AddPolygon();
+    THeldPolygons::TOutline Outline;
+    switch (THeldPolygons::Fit(Points, FClip, Outline)) {
+    case THeldPolygons::TFit::Empty:
+        return true;
+    case THeldPolygons::TFit::Refused:
+        return false;
+    case THeldPolygons::TFit::Fits:
+        break;
+    }
+    // Figures and polygons are never held together.
+    if (FFigureCount != 0)
+        Flush();
+    FPolygons.Hold(Outline, Pixel, PolygonTarget());
+    return true;
+}
+
 void TRasterBatch::Flush()
 {
-    PutDownPolygons();
+    if (!FPolygons.IsEmpty())
+        FPolygons.PutDown(PolygonTarget());
     if (FFigureCount == 0)
         return;
     FStore->Composer.Run(FRows, FClip, FStore->Figures, FFigureCount, FPainted);

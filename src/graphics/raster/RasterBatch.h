@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AutotestExport_p.h"
+#include "HeldPolygons.h"
 #include "ImageRows.h"
 #include "Raster.h"
 
@@ -15,9 +16,6 @@ namespace Orvel::Internal {
 
 class TFinishedRows;
 struct TBatchFigure;
-class TRowComposer;
-struct THeldPolygon;
-struct THeldPolygonStore;
 
 // Solid figures for the rows of a 32-bit image, held back and then put down together row by
 // row, each pixel written once: on every row the figures are taken from the last one added to
@@ -32,11 +30,9 @@ struct THeldPolygonStore;
 // Figures are held until Flush, or until MaxFigures of them are held; the storage is made at
 // the first figure and has a fixed size.
 //
-// Polygons are held apart from the figures, and put down in blocks of rows small enough to stay
-// in the processor's caches: within a block every polygon writes its spans over the ones before
-// it, as it came, and then the next block is done. Polygons that mostly follow each other on
-// shared edges, as the bands of a slanted gradient do, are put down a row at a time across all
-// of them instead. Figures and polygons keep their order: a
+// Polygons are held apart from the figures (THeldPolygons, HeldPolygons.h), and put down in
+// blocks of rows small enough to stay in the processor's caches, or a row at a time across all
+// of them where they follow each other on shared edges. Figures and polygons keep their order: a
 // figure added while polygons are held puts them down first, and the other way round.
 class ORVEL_AUTOTEST_EXPORT TRasterBatch {
 public:
@@ -44,8 +40,8 @@ public:
     static constexpr int MaxFigures = 512;
     // How many polygons, and how many of their points, are held at most; a polygon that would
     // go beyond either puts down those held first.
-    static constexpr int MaxPolygons = 512;
-    static constexpr int MaxPolygonPoints = 8192;
+    static constexpr int MaxPolygons = THeldPolygons::MaxPolygons;
+    static constexpr int MaxPolygonPoints = THeldPolygons::MaxPoints;
 
     // The rows of the image start at Bits, Stride bytes apart; canvas point (0, 0) is image
     // pixel Origin. Only Clip, in canvas coordinates and inside the image, is painted.
@@ -84,25 +80,8 @@ private:
     int FFigureCount = 0;
     TFinishedRows *FPainted = nullptr;
 
-    // Polygons held (HeldPolygons.h).
-    // Through the kernels' table (RasterKernels.h), whose put-downs each set builds of
-    // TPolygonKernels (PolygonKernels.h).
-    void PutDownPolygons();
-    template <class TSet> friend struct TPolygonKernels;
-    void RowsPutDown(std::int32_t Top, std::int32_t Bottom) const noexcept;
-    // Empties the batch of its polygons, which stay in the store, and says how many it held.
-    inline int TakeHeldPolygons();
-    template <bool Cut>
-    inline void PaintPolygonRows(THeldPolygon &Polygon, std::int32_t Top,
-                                 std::int32_t Bottom) const;
-
-    // Held polygons that follow each other on shared edges, as the bands of a gradient do, put
-    // down a row at a time across all of them (PolygonSweep.cpp).
-    [[nodiscard]] bool SweepFits() const;
-
-    std::unique_ptr<THeldPolygonStore> FPolygons;
-    int FPolygonCount = 0;
-    int FPolygonPointCount = 0;
+    [[nodiscard]] TPolygonTarget PolygonTarget() const noexcept { return {FRows, FClip, FPainted}; }
+    THeldPolygons FPolygons;
 };
 
 } // namespace Orvel::Internal

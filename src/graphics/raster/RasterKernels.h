@@ -16,10 +16,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace Orvel::Internal {
 
-class TRasterBatch;
+struct THeldPolygon;
+struct TPolygonTarget;
 
 // Where round figures' corners cross one row each: the inputs of TRoundShape::CornerStart by
 // figure, and where the starts go.
@@ -68,10 +70,10 @@ struct TRasterKernels {
     // Returns how many are shown, the first ones, or -1 when a figure sticks out of the one
     // before or one is shown inside an empty one; what was written then lies inside the spans.
     int (*NestedPieces)(const TNestedPieces &Pieces);
-    // Puts down the polygons the batch holds, a block of rows at a time, or a row at a time
-    // across all of them (see TRasterBatch::SweepFits), and empties the batch of them.
-    void (*PutDownPolygons)(TRasterBatch &Batch);
-    void (*SweepPolygons)(TRasterBatch &Batch);
+    // Puts down held polygons on the target (HeldPolygons.h), in order, a block of rows at a
+    // time, or a row at a time across all of them for polygons on shared edges.
+    void (*PutDownPolygons)(std::span<THeldPolygon> Polygons, const TPolygonTarget &Target);
+    void (*SweepPolygons)(std::span<THeldPolygon> Polygons, const TPolygonTarget &Target);
     // Copy Count pixels, at least eight, from Source to Dest; the ranges do not overlap. The
     // rows a paint copies are long, and the C library copies long runs with string
     // instructions, which on some processors write to the caches beyond the first more slowly

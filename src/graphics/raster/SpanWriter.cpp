@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QRegion>
 #include <QTransform>
 #include <algorithm>
@@ -39,7 +41,143 @@ void TSpanWriter::FillPolygon(std::span<const TPoint> Points, const TInk &Ink)
     });
 }
 
+void TSpanWriter::FillRoundFrame(const TRoundShape &Outer, const TRoundShape &Inner,
+                                 const TInk &Ink)
+{
+    ForEachRoundSpan(Outer, FClip, [&](std::int32_t Y0, std::int32_t Y1, TSpan S) {
+        for (std::int32_t Y = Y0; Y < Y1; ++Y) {
+            TSpan In = Inner.SpanAt(Y);
+            In.Left = std::clamp(In.Left, S.Left, S.Right);
+            In.Right = std::clamp(In.Right, In.Left, S.Right);
+            if (In.Left >= In.Right) {
+                FillBox(S.Left, Y, S.Right, Y + 1, Ink);
+                continue;
+            }
+            FillBox(S.Left, Y, In.Left, Y + 1, Ink);
+            FillBox(In.Right, Y, S.Right, Y + 1, Ink);
+        }
+    });
+}
+
 namespace {
+
+// A vector device: every figure is one filled shape without a pen, in canvas coordinates
+// through the painter's own transform, so that its edges are the figure's true outline at any
+// resolution the device is shown at. Boxes keep their exclusive right and bottom edges, round
+// figures are the outline whose inside holds the centres of their pixels, and polygons are
+// their points joined (the pixels whose top-left corner lies inside lie half a pixel further
+// right and down, which on a device of finer pixels comes to half of one of those).
+class TVectorWriter final : public TSpanWriter {
+public:
+    TVectorWriter(QPainter &Painter, const QRect &Clip)
+        : TSpanWriter(Clip), FPainter(Painter), FClipF(Clip)
+    {
+        FPainter.save();
+        FPainter.setPen(Qt::NoPen);
+    }
+    ~TVectorWriter() override { FPainter.restore(); }
+
+    [[nodiscard]] bool KeepsOutlines() const noexcept override { return true; }
+
+    void FillBox(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom,
+                 const TInk &Ink) override
+    {
+        const QRect Box = ClipBox(Clip(), Left, Top, Right, Bottom);
+        if (!Box.isEmpty())
+            FPainter.fillRect(QRectF(Box), BrushOf(Ink));
+    }
+
+    void FillFrame(const TRect &Box, const TRect &Hole, const TInk &Ink) override
+    {
+        if (Hole.IsEmpty()) {
+            FillBox(Box.Left, Box.Top, Box.Right, Box.Bottom, Ink);
+            return;
+        }
+        QPainterPath Path;
+        Path.setFillRule(Qt::OddEvenFill);
+        Path.addRect(RectOf(Box));
+        Path.addRect(RectOf(Hole));
+        Fill(Path, RectOf(Box), Ink);
+    }
+
+    void FillRound(const TRoundShape &Shape, const TInk &Ink) override
+    {
+        if (Shape.Box().IsEmpty())
+            return;
+        QPainterPath Path;
+        AddRound(Path, Shape);
+        Fill(Path, RectOf(Shape.Box()), Ink);
+    }
+
+    void FillRoundFrame(const TRoundShape &Outer, const TRoundShape &Inner,
+                        const TInk &Ink) override
+    {
+        if (Outer.Box().IsEmpty())
+            return;
+        QPainterPath Path;
+        Path.setFillRule(Qt::OddEvenFill);
+        AddRound(Path, Outer);
+        if (!Inner.Box().IsEmpty())
+            AddRound(Path, Inner);
+        Fill(Path, RectOf(Outer.Box()), Ink);
+    }
+
+    void FillPolygon(std::span<const TPoint> Points, const TInk &Ink) override
+    {
+        if (Points.size() < 3)
+            return;
+        QPainterPath Path;
+        Path.setFillRule(Qt::OddEvenFill);
+        QPolygonF Outline;
+        Outline.reserve(static_cast<qsizetype>(Points.size()));
+        for (const TPoint &P : Points)
+            Outline.append(QPointF(P.X, P.Y));
+        Path.addPolygon(Outline);
+        Path.closeSubpath();
+        Fill(Path, Outline.boundingRect(), Ink);
+    }
+
+private:
+    static QRectF RectOf(const TRect &Box)
+    {
+        return QRectF(QPointF(Box.Left, Box.Top), QPointF(Box.Right, Box.Bottom));
+    }
+
+    // The corners as quarters of the ellipse of the shape's radii; an ellipse when they take
+    // the whole box.
+    static void AddRound(QPainterPath &Path, const TRoundShape &Shape)
+    {
+        const QRectF Box = RectOf(Shape.Box());
+        if (Shape.Rx() <= 0 || Shape.Ry() <= 0)
+            Path.addRect(Box);
+        else
+            Path.addRoundedRect(Box, Shape.Rx(), Shape.Ry(), Qt::AbsoluteSize);
+    }
+
+    static QBrush BrushOf(const TInk &Ink)
+    {
+        return Ink.Pattern != nullptr ? QBrush(*Ink.Pattern) : QBrush(QColor(Ink.Pixel));
+    }
+
+    // The path, cut to the clip by the painter only when it reaches beyond it.
+    void Fill(const QPainterPath &Path, const QRectF &Bounds, const TInk &Ink)
+    {
+        if (!FClipF.intersects(Bounds))
+            return;
+        const bool Cut = !FClipF.contains(Bounds);
+        if (Cut) {
+            FPainter.save();
+            FPainter.setClipRect(FClipF,
+                                 FPainter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        }
+        FPainter.fillPath(Path, BrushOf(Ink));
+        if (Cut)
+            FPainter.restore();
+    }
+
+    QPainter &FPainter;
+    QRectF FClipF;
+};
 
 // Any device: every box is one QPainter fill.
 class TPainterWriter final : public TSpanWriter {
@@ -265,6 +403,23 @@ QRect DeviceClip(const QTransform &Device, const TDeviceMap &Map, const QRect &C
     return Pixels & Map.Rect(Area);
 }
 
+bool IsVectorDevice(QPainter &Painter)
+{
+    const QPaintEngine *Engine = Painter.paintEngine();
+    if (Engine == nullptr)
+        return false;
+    switch (Engine->type()) {
+    case QPaintEngine::Picture:
+    case QPaintEngine::SVG:
+    case QPaintEngine::Pdf:
+    case QPaintEngine::Windows:
+    case QPaintEngine::MacPrinter:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::unique_ptr<TSpanWriter> MakeSpanWriter(QPainter &Painter, const QRect &Clip)
 {
     return MakeSpanWriter(Painter, Clip, Clip);
@@ -272,6 +427,8 @@ std::unique_ptr<TSpanWriter> MakeSpanWriter(QPainter &Painter, const QRect &Clip
 
 std::unique_ptr<TSpanWriter> MakeSpanWriter(QPainter &Painter, const QRect &Clip, const QRect &Area)
 {
+    if (IsVectorDevice(Painter))
+        return std::make_unique<TVectorWriter>(Painter, Clip);
     const std::optional<TDeviceMap> Map = TDeviceMap::Of(Painter.deviceTransform());
     // Turned or sheared: Qt maps the spans as it can.
     if (!Map)

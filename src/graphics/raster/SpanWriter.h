@@ -48,6 +48,14 @@ public:
     virtual void FillRound(const TRoundShape &Shape, const TInk &Ink);
     // The polygon by the rules of ForEachPolygonSpan.
     virtual void FillPolygon(std::span<const TPoint> Points, const TInk &Ink);
+    // Every pixel of Outer that Inner, which lies inside it, leaves out.
+    virtual void FillRoundFrame(const TRoundShape &Outer, const TRoundShape &Inner,
+                                const TInk &Ink);
+
+    // Whether figures keep their outlines on the device, as filled shapes of a vector device,
+    // rather than becoming device pixels: then shapes that meet along an edge should overlap,
+    // since viewers smooth each edge on its own and show a hairline seam between the two.
+    [[nodiscard]] virtual bool KeepsOutlines() const noexcept { return false; }
 
     // Puts down whatever the writer holds back; the device shows every figure after it.
     virtual void Flush() {}
@@ -87,6 +95,11 @@ class TDeviceMap;
 // own; what lies outside Qt's clip Qt keeps. Device is the painter's device transform.
 [[nodiscard]] QRect DeviceClip(const QTransform &Device, const TDeviceMap &Map, const QRect &Clip,
                                const QRect &Area);
+
+// Whether Painter draws on a vector device (a PDF, an SVG, a QPicture, a printer), told by its
+// paint engine: there the writer MakeSpanWriter makes puts every figure down as one filled
+// shape in canvas coordinates, through the painter's transform, and keeps its outline.
+[[nodiscard]] bool IsVectorDevice(QPainter &Painter);
 
 // Whether the writer MakeSpanWriter makes for Painter puts spans straight into the rows of an
 // image; asked without making one.

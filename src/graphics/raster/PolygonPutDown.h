@@ -1,8 +1,9 @@
 #pragma once
 
-// Held polygons put down, built by each set's file (see RasterKernels.h) for its own
-// instruction set: a block of rows at a time, or a row at a time across all of them for
-// polygons that follow each other on shared edges as the bands of a slanted gradient do. There
+// The put-down of held polygons (HeldPolygons.h) on their target's rows, built by each set's file
+// (see RasterKernels.h) for its own instruction set: a block of rows at a time, or a row at a
+// time across all of them for polygons that follow each other on shared edges as the bands of a
+// slanted gradient do. There
 // the edges of the polygons crossing a row are stepped together, side by side in arrays the
 // vector units take eight or four at a time, and the row's spans, when they lie edge to edge,
 // are written left to right in stores of a fixed width that may run on into the next span,
@@ -27,16 +28,13 @@ namespace {
 // so that the entries of polygons not crossing the row may be stepped with the others, to no
 // effect on them.
 struct TSideEdges {
-    std::uint32_t C[TRasterBatch::MaxPolygons], E[TRasterBatch::MaxPolygons],
-        StepQ[TRasterBatch::MaxPolygons], StepE[TRasterBatch::MaxPolygons],
-        Dy[TRasterBatch::MaxPolygons];
+    std::uint32_t C[THeldPolygons::MaxPolygons], E[THeldPolygons::MaxPolygons],
+        StepQ[THeldPolygons::MaxPolygons], StepE[THeldPolygons::MaxPolygons],
+        Dy[THeldPolygons::MaxPolygons];
 
-    // Entry K steps the edge A-B from row Y, which it covers.
-    void Start(int K, TPoint A, TPoint B, std::int32_t Y) noexcept
+    // Entry K steps the edge from Edge's row on.
+    void Start(int K, const TEdgeStart &Edge) noexcept
     {
-        if (A.Y > B.Y)
-            std::swap(A, B);
-        const TEdgeStart Edge = TEdgeStart::At(A, B, Y);
         C[K] = static_cast<std::uint32_t>(Edge.C);
         E[K] = static_cast<std::uint32_t>(Edge.E);
         StepQ[K] = static_cast<std::uint32_t>(Edge.StepQ);
@@ -60,24 +58,26 @@ struct TSideEdges {
 struct TSweep {
     TSideEdges Sides[2];
     // The polygon after K on the list of the row it waits on, or -1.
-    int Then[TRasterBatch::MaxPolygons];
-    std::int32_t Left[TRasterBatch::MaxPolygons], Right[TRasterBatch::MaxPolygons];
-    QRgb Pixel[TRasterBatch::MaxPolygons];
-    bool Crossing[TRasterBatch::MaxPolygons];
+    int Then[THeldPolygons::MaxPolygons];
+    std::int32_t Left[THeldPolygons::MaxPolygons], Right[THeldPolygons::MaxPolygons];
+    QRgb Pixel[THeldPolygons::MaxPolygons];
+    bool Crossing[THeldPolygons::MaxPolygons];
 };
 
 } // namespace
 
-// The put-downs of one set, as its table holds them.
-template <class TSet> struct TPolygonKernels {
-    static void PutDown(TRasterBatch &Batch);
-    static void Sweep(TRasterBatch &Batch);
+// The put-downs of one set, as its table holds them: the polygons, in the order they came, each
+// stepped on from where it is, onto the target.
+template <class TSet> struct TPolygonPutDown {
+    static void Blocks(std::span<THeldPolygon> Held, const TPolygonTarget &Target);
+    static void Sweep(std::span<THeldPolygon> Held, const TPolygonTarget &Target);
 };
 
-template <class TSet> void TPolygonKernels<TSet>::PutDown(TRasterBatch &Batch)
+template <class TSet>
+void TPolygonPutDown<TSet>::Blocks(std::span<THeldPolygon> Held, const TPolygonTarget &Target)
 {
-    const int Count = Batch.TakeHeldPolygons();
-    THeldPolygon *const Polygons = Batch.FPolygons->Polygons;
+    const int Count = static_cast<int>(Held.size());
+    THeldPolygon *const Polygons = Held.data();
     std::int32_t First = INT32_MAX, End = INT32_MIN;
     for (int I = 0; I < Count; ++I) {
         First = std::min(First, Polygons[I].Top);
@@ -91,7 +91,7 @@ template <class TSet> void TPolygonKernels<TSet>::PutDown(TRasterBatch &Batch)
     // for every row of a very wide image.
     constexpr qsizetype BlockBytes = 256 * 1024;
     const std::int32_t BlockRows = static_cast<std::int32_t>(
-        std::clamp<qsizetype>(BlockBytes / std::max<qsizetype>(Batch.FRows.Stride, 1), 8, 256));
+        std::clamp<qsizetype>(BlockBytes / std::max<qsizetype>(Target.Rows.Stride, 1), 8, 256));
     for (std::int32_t Y = First; Y < End;) {
         const std::int32_t Until =
             static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{Y} + BlockRows, End));
@@ -102,23 +102,24 @@ template <class TSet> void TPolygonKernels<TSet>::PutDown(TRasterBatch &Batch)
             if (Top >= Bottom)
                 continue;
             if (P.Cut)
-                Batch.PaintPolygonRows<true>(P, Top, Bottom);
+                PaintPolygonRows<true>(Target, P, Top, Bottom);
             else
-                Batch.PaintPolygonRows<false>(P, Top, Bottom);
+                PaintPolygonRows<false>(Target, P, Top, Bottom);
         }
-        Batch.RowsPutDown(Y, Until);
+        Target.RowsPutDown(Y, Until);
         Y = Until;
     }
 }
 
-// Every row gives each polygon crossing it its span as the blocks of PutDownHeldPolygons would,
+// Every row gives each polygon crossing it its span as the blocks of Blocks would,
 // and the spans are written so that every pixel ends as if each polygon had been put down whole
 // over the ones before: spans edge to edge cover each pixel once, so their order does not
 // matter, and any other row is written span by span in the polygons' order.
-template <class TSet> void TPolygonKernels<TSet>::Sweep(TRasterBatch &Batch)
+template <class TSet>
+void TPolygonPutDown<TSet>::Sweep(std::span<THeldPolygon> Held, const TPolygonTarget &Target)
 {
-    const int Count = Batch.TakeHeldPolygons();
-    THeldPolygon *const Polygons = Batch.FPolygons->Polygons;
+    const int Count = static_cast<int>(Held.size());
+    THeldPolygon *const Polygons = Held.data();
     // Too large for the stack of every thread that may paint.
     const auto Store = std::make_unique<TSweep>();
     TSweep &W = *Store;
@@ -142,16 +143,16 @@ template <class TSet> void TPolygonKernels<TSet>::Sweep(TRasterBatch &Batch)
         Wait(K, Polygons[K].Top);
     }
 
-    const int Shift = Batch.FRows.Origin.x();
-    const std::int32_t ClipLeft = Batch.FClip.left();
-    const std::int32_t ClipRight = Batch.FClip.right() + 1;
+    const int Shift = Target.Rows.Origin.x();
+    const std::int32_t ClipLeft = Target.Clip.left();
+    const std::int32_t ClipRight = Target.Clip.right() + 1;
     // The polygons stepped, Lo to Hi: every one crossing the row, and for bands no other.
     int Lo = Count, Hi = 0, Crossing = 0;
     // A record of what is painted takes each row as soon as it is finished, while it is still in
     // the first-level cache; eight rows at a time, or all after the paint, measured slower.
     std::int32_t Reported = First;
     for (std::int32_t Y = First; Y < End; ++Y) {
-        Batch.RowsPutDown(Reported, Y);
+        Target.RowsPutDown(Reported, Y);
         Reported = Y;
         for (int K = Waiting[static_cast<std::size_t>(Y - First)]; K >= 0;) {
             const int Then = W.Then[K];
@@ -168,8 +169,11 @@ template <class TSet> void TPolygonKernels<TSet>::Sweep(TRasterBatch &Batch)
                 }
                 for (int Side = 0; Side < 2; ++Side)
                     if (P.Sides[Side].End <= Y) {
-                        P.Sides[Side].MoveTo(Y);
-                        W.Sides[Side].Start(K, P.Sides[Side].EdgeFrom(), P.Sides[Side].EdgeTo(), Y);
+                        // The side's own stepper is not used here: the edge is started
+                        // once, for the entry that steps it.
+                        TPolygonSide &S = P.Sides[Side];
+                        S.MoveOnTo(Y);
+                        W.Sides[Side].Start(K, TEdgeStart::At(S.EdgeFrom(), S.EdgeTo(), Y));
                     }
                 const std::int32_t Next = std::min({P.Sides[0].End, P.Sides[1].End, P.Bottom});
                 if (Next < End)
@@ -198,7 +202,7 @@ template <class TSet> void TPolygonKernels<TSet>::Sweep(TRasterBatch &Batch)
             LeftwardBreaks += W.Right[K] != W.Left[K - 1] ? 1 : 0;
         }
 
-        QRgb *const Line = Batch.FRows.At(Y) + Shift;
+        QRgb *const Line = Target.Rows.At(Y) + Shift;
         // A span that ends 16 pixels or more before the row does is written in stores of 16
         // pixels from its start, which run on into the spans after it; those write over them.
         const auto Sixteens = [&](int K) {
@@ -241,7 +245,7 @@ template <class TSet> void TPolygonKernels<TSet>::Sweep(TRasterBatch &Batch)
                 FillPixels(Line + W.Left[K], W.Right[K] - W.Left[K], W.Pixel[K]);
         }
     }
-    Batch.RowsPutDown(Reported, End);
+    Target.RowsPutDown(Reported, End);
 }
 
 } // namespace Orvel::Internal

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "OrvelClassicExport.h"
+
+#include <QString>
+
+// Installs the translation of Catalogue (the file name up to the language, "orvel" for
+// orvel_de.qm) for the user's languages on the application object, as Qt's own modules are
+// translated: QLocale::uiLanguages() decides, so LANGUAGE=de:fr, LC_ALL and LANG all count. The
+// .qm file is looked for first in the installed translations folder
+// (<prefix>/share/orvel/translations), where a language can be added without a rebuild, then in
+// the resources the build put it in (":/i18n"). Nothing is installed when neither has one for
+// the languages, or when the file holds no translation (the source language's own). Returns
+// whether a translator was installed. Needs the application object; without one it does
+// nothing.
+ORVEL_CLASSIC_EXPORT bool InstallTranslations(const QString &Catalogue);
+
+// The folder InstallTranslations looks in first.
+[[nodiscard]] ORVEL_CLASSIC_EXPORT QString InstalledTranslationsFolder();

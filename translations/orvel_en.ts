@@ -1,0 +1,309 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvel Gradient Control, version 1.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Orvel Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesignForm</name>
+    <message>
+        <source>Color&amp;1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red intensity of Color1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green intensity of Color1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue intensity of Color1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview of Color1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color&amp;2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red intensity of Color2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green intensity of Color2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue intensity of Color2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview of Color2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Swap colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Random colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;hape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Shape to gsCircle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Shape to gsEllipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Shape to gsRoundSquare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Shape to gsRoundRect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Shape to gsSquare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Shape to gsRectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set previous shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set next shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gtRa&amp;dial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gt&amp;Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gt&amp;BiLinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fill Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;ngle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Angle to 0°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Angle to 90°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Portion Factor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Style to gtRadial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Style to gtLinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Style to gtBiLinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Fill Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GradReg</name>
+    <message>
+        <source>The outline the gradient fills: gsRectangle (the whole control), gsSquare, gsRoundRect, gsRoundSquare, gsCircle or gsEllipse. Only gsRectangle and gsSquare draw straight bands; the other shapes are always radial.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour at the outer (radial) or starting (linear) end of the gradient, also used for Border1. Any colour, or a system colour that follows the desktop (pick one by name in Color1System).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color1 as a system colour, by name (clBtnFace, clWindow ...), so that it follows the desktop&apos;s colours; clNone when Color1 is a colour of its own. Picking clNone keeps the system colour&apos;s current value as Color1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour at the inner (radial) or far (linear) end, or along the middle (bi-linear), also used for Border2. Any colour, or a system colour that follows the desktop (pick one by name in Color2System).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color2 as a system colour, by name (clBtnFace, clWindow ...), so that it follows the desktop&apos;s colours; clNone when Color2 is a colour of its own. Picking clNone keeps the system colour&apos;s current value as Color2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness in pixels of a solid Color1 band added before the gradient, along its direction. 0 or more; a negative value becomes 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness in pixels of a solid Color2 region after the gradient, along its direction. 0 or more; a negative value becomes 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most colour steps the gradient may take: it has at most PortionFactor + 1 bands, fewer when the colours are close. 0 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How round the corners of gsRoundRect and gsRoundSquare are: each corner is RoundFactor/255 of the shorter side wide and high. 0 (square corners) to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gtRadial: bands from the outline in towards the centre; gtLinear: straight bands from one side to the other, in the direction of Angle; gtBiLinear: straight bands from both sides in to the middle line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction of the straight bands in degrees, 0 to 179: 0 gives horizontal stripes with Color1 at the bottom, 90 vertical stripes with Color1 at the left. Used by gsRectangle and gsSquare when Style is not gtRadial.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On: paint with plain RGB colours and build no palette. Off: on a palette display, build a palette of the band colours and paint with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On: the first band fills the whole control, so nothing around the shape stays transparent. Off: only the shape is painted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the form places the control: alTop, alBottom, alLeft or alRight along that edge of the space still free, keeping its height (or width); alClient fills what is left; alNone keeps the control where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The edges of the form the control keeps its distance to when the form changes size: anchored left and right (or top and bottom) it stretches, anchored only right (or bottom) it moves. Left and top unless told otherwise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fills its bounds, or a shape inside them, with a two-colour gradient of flat bands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fills its bounds, or a square, rounded, round or oval shape inside them, with a gradient from Color1 to Color2 drawn as flat bands: radial, straight at any angle from 0 to 179 degrees, or from both sides in to the middle. Double-click it to open the Gradient Designer, which edits the colours, shape, style and angle with a live preview.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Change %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TComponentTaskMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDesignForm</name>
+    <message>
+        <source>Gradient Designer - </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGradientEditor</name>
+    <message>
+        <source>Gradient Designer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
