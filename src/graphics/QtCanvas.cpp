@@ -9,15 +9,12 @@
 
 namespace Orvel::Internal {
 
-TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip)
-    : TCanvas(CanvasState), FWriter(MakeSpanWriter(Painter, Clip))
-{
-    SetKeepsOutlines(FWriter->KeepsOutlines());
-}
+TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip) : TQtCanvas(Painter, Clip, Clip) {}
 
 TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip, const QRect &Area)
     : TCanvas(CanvasState), FWriter(MakeSpanWriter(Painter, Clip, Area))
 {
+    SetKeepsOutlines(FWriter->KeepsOutlines());
 }
 
 TQtCanvas::~TQtCanvas()
