@@ -164,6 +164,45 @@ void RenderGradient(benchmark::State &State, TTarget Target, const TLook &Look, 
     }
 }
 
+// A small repaint of a huge control: a 24 x 24 region of a control of 4000 x 4000 device
+// pixels, rendered into its 300 x 300 window's image (a scroll area's view, a window over part
+// of it). The first repaint after a change, the second (where a picture used to be kept) or any
+// later one, each measured against the cold repaint of the whole of a 300 x 300 control of the
+// same settings; and, for what such a repaint costs where the control is small, the same
+// region's repaint of the 300 x 300 control.
+constexpr int HugeSide = 4000;
+constexpr QSize SmallSize(300, 300);
+const QRect HugeRegion(900, 1050, 24, 24);
+const QRect SmallRegion(100, 120, 24, 24);
+
+// Region of a control of Size rendered into the small window's image.
+void RepaintPart(benchmark::State &State, const TLook &Look, QSize Size, const QRect &Region,
+                 int Ratio, TPaint Paint)
+{
+    TGradient Control;
+    SetLook(Control, Look, true, Size);
+    QImage Image = ScreenImage({SmallSize, Ratio});
+    const auto Render = [&] {
+        Control.render(&Image, QPoint(100, 100), QRegion(Region), QWidget::DrawChildren);
+    };
+    Render();
+    Render();
+    int Flip = 0;
+    for (auto _ : State) {
+        if (Paint == TPaint::Warm) {
+            Render();
+            continue;
+        }
+        Control.SetColor2(BandColor2[Flip ^= 1]);
+        if (Paint == TPaint::Keep) {
+            State.PauseTiming();
+            Render();
+            State.ResumeTiming();
+        }
+        Render();
+    }
+}
+
 void FillArea(benchmark::State &State, QSize Size, const QBrush &Brush)
 {
     QImage Image = BackingImage(Size);
@@ -289,6 +328,59 @@ std::vector<TCase> WidgetCases()
     return List;
 }
 
+// The huge control's cases are named "huge-24x24/cold" and measured for each look at ratio 1
+// and 2; their base is the whole small control's cold repaint, "whole-300x300".
+const std::string WholeSmall = "whole-300x300";
+const TLook HugeLooks[] = {
+    {"stripes-90", gsRectangle, gtLinear, 90},
+    {"slanted-30", gsRectangle, gtLinear, 30},
+    {"circle", gsCircle, gtRadial, 0},
+};
+const std::vector<int> HugeRatios = {1, 2};
+
+std::string HugeColumn(const TLook &Look, int Ratio)
+{
+    return std::string(Look.Name) + "@" + std::to_string(Ratio) + "x";
+}
+
+std::vector<std::string> RegisterHuge()
+{
+    std::vector<std::string> Rows;
+    for (const TPaint Paint : {TPaint::Cold, TPaint::Keep, TPaint::Warm})
+        Rows.push_back(std::string("huge-24x24") + PaintName(Paint));
+    Rows.push_back("small-24x24/cold");
+    for (const TLook &Look : HugeLooks)
+        for (const int Ratio : HugeRatios) {
+            const auto Add = [&](const std::string &Row, auto Body) {
+                benchmark::RegisterBenchmark((Row + "/" + HugeColumn(Look, Ratio)).c_str(), Body)
+                    ->Unit(benchmark::kMicrosecond)
+                    ->UseRealTime();
+            };
+            Add(WholeSmall, [&Look, Ratio](benchmark::State &State) {
+                RenderGradient(State, {SmallSize, Ratio}, Look, TPaint::Cold);
+            });
+            for (const TPaint Paint : {TPaint::Cold, TPaint::Keep, TPaint::Warm})
+                Add(std::string("huge-24x24") + PaintName(Paint),
+                    [&Look, Ratio, Paint](benchmark::State &State) {
+                        RepaintPart(State, Look, QSize(HugeSide, HugeSide) / Ratio, HugeRegion,
+                                    Ratio, Paint);
+                    });
+            Add("small-24x24/cold", [&Look, Ratio](benchmark::State &State) {
+                RepaintPart(State, Look, SmallSize, SmallRegion, Ratio, TPaint::Cold);
+            });
+        }
+    return Rows;
+}
+
+std::vector<std::string> HugeColumns()
+{
+    std::vector<std::string> Names;
+    for (const TLook &Look : HugeLooks)
+        for (const int Ratio : HugeRatios)
+            Names.push_back(HugeColumn(Look, Ratio));
+    return Names;
+}
+
 std::string SizeName(QSize Size)
 {
     return std::to_string(Size.width()) + "x" + std::to_string(Size.height());
@@ -337,12 +429,13 @@ std::vector<std::string> Columns(const std::vector<TTarget> &Targets,
     return Names;
 }
 
-// A filtered run still measures the solid fill, which every figure is divided by.
+// A filtered run still measures the solid fill and the whole small repaint, which every figure
+// is divided by.
 void KeepBaseInFilter()
 {
     const std::string Filter = benchmark::GetBenchmarkFilter();
     if (!Filter.empty() && Filter != "all" && Filter.front() != '-')
-        benchmark::SetBenchmarkFilter("(" + Filter + ")|^" + SolidFill + "/");
+        benchmark::SetBenchmarkFilter("(" + Filter + ")|^" + SolidFill + "/|^" + WholeSmall + "/");
 }
 
 } // namespace
@@ -362,11 +455,14 @@ int main(int argc, char **argv)
     const std::vector<TCase> Widget = WidgetCases();
     const std::vector<std::string> CanvasRows = Register(Canvas, CanvasTargets, CanvasColumn);
     const std::vector<std::string> WidgetRows = Register(Widget, WidgetTargets, WidgetColumn);
+    const std::vector<std::string> HugeRows = RegisterHuge();
 
     TRatioTable Table(*benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&Table);
     benchmark::Shutdown();
     Table.Print(CanvasRows, Columns(CanvasTargets, CanvasColumn), SolidFill);
     Table.Print(WidgetRows, Columns(WidgetTargets, WidgetColumn), SolidFill);
+    Table.Print(HugeRows, HugeColumns(), WholeSmall,
+                "the whole cold repaint of a 300 x 300 control of the same settings");
     return 0;
 }

@@ -78,7 +78,8 @@ const double *TRatioTable::Seconds(const std::string &Row, const std::string &Co
 }
 
 void TRatioTable::Print(const std::vector<std::string> &Rows,
-                        const std::vector<std::string> &Columns, const std::string &Base) const
+                        const std::vector<std::string> &Columns, const std::string &Base,
+                        const char *BaseText) const
 {
     const bool AnyRan = std::any_of(Rows.begin(), Rows.end(), [&](const std::string &Row) {
         return std::any_of(Columns.begin(), Columns.end(),
@@ -86,8 +87,7 @@ void TRatioTable::Print(const std::vector<std::string> &Rows,
     });
     if (!AnyRan)
         return;
-    std::printf("\nTime of one paint as a ratio to one solid fill of the same size:\n%s:",
-                Base.c_str());
+    std::printf("\nTime of one paint as a ratio to %s:\n%s:", BaseText, Base.c_str());
     for (const std::string &Column : Columns) {
         const double *BaseTime = Seconds(Base, Column);
         std::printf("  %s %s", Column.c_str(), BaseTime ? FormatTime(*BaseTime).c_str() : "-");

@@ -17,9 +17,10 @@ public:
     void Finalize() override;
 
     // One line with the absolute times of Base, then one line for each row that ran; nothing
-    // when no row ran.
+    // when no row ran. BaseText says what Base is, in the table's heading.
     void Print(const std::vector<std::string> &Rows, const std::vector<std::string> &Columns,
-               const std::string &Base) const;
+               const std::string &Base,
+               const char *BaseText = "one solid fill of the same size") const;
 
 private:
     [[nodiscard]] const double *Seconds(const std::string &Row, const std::string &Column) const;

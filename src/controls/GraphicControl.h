@@ -99,7 +99,9 @@ protected:
     /// device pixel ratio makes it stale; a move keeps it, and hiding the control frees it. The
     /// picture is made at the first paint after a change that the canvas cannot write straight
     /// into the target's pixels, and otherwise at the second: the first then paints the target
-    /// itself. Only for controls whose picture changes through Invalidate alone.
+    /// itself. A repaint that shows a small part of a large control (one far larger than its
+    /// window) makes none and paints only what it shows. Only for controls whose picture changes
+    /// through Invalidate alone.
     void SetKeptPicture(bool Enabled);
 
     /// With the kept picture on (SetKeptPicture): whether the current picture is worth keeping,

@@ -5,6 +5,7 @@
 #include "raster/DeviceMap.h"
 #include "raster/SpanWriter.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <optional>
 
@@ -19,6 +20,21 @@ QImage *WholeTarget(QPainter &Painter, const QRect &Device)
     QRect Allowed;
     QImage *Target = DirectImage(Painter, Allowed);
     return Target != nullptr && Allowed.contains(Device) ? Target : nullptr;
+}
+
+// The part of Device (device pixels) that a paint through Painter can show: no more than Qt's
+// clip of the repaint, nor than the image or pixmap it lands in, which may be far smaller than
+// the control.
+QRect Visible(QPainter &Painter, QRect Device)
+{
+    QPaintEngine *Engine = Painter.paintEngine();
+    if (const QRegion System = Engine->systemClip(); !System.isEmpty())
+        Device &= System.boundingRect();
+    const QPaintDevice *Target = Engine->paintDevice();
+    if (Target != nullptr &&
+        (Target->devType() == QInternal::Image || Target->devType() == QInternal::Pixmap))
+        Device &= QRect(0, 0, Target->width(), Target->height());
+    return Device;
 }
 
 } // namespace
@@ -56,6 +72,9 @@ TKeptPicture::TStep TKeptPicture::Choose(const TScene &Scene) const noexcept
     // An opaque picture takes whole rows, which any paint can give.
     if (Scene.WholeTarget && (Scene.Opaque || !FRecordLost))
         return TStep::Record;
+    // Keep paints the whole picture, far more than such a repaint shows.
+    if (Scene.Changed && Scene.ShowsLittle)
+        return TStep::Straight;
     return Scene.Changed ? TStep::Keep : TStep::Copy;
 }
 
@@ -79,6 +98,11 @@ TKeptPicture::TStep TKeptPicture::Paint(QPainter &Painter, const QRect &Exposed,
         if (Scene.Changed && Exposed.contains(Bounds))
             Whole = WholeTarget(Painter, Device);
         Scene.WholeTarget = Whole != nullptr;
+        const QRect Shown =
+            Visible(Painter, DeviceClip(Painter.deviceTransform(), *Map, Exposed, Bounds));
+        const qint64 Pixels = qint64{Device.width()} * Device.height();
+        Scene.ShowsLittle =
+            Pixels > LargePixels && qint64{Shown.width()} * Shown.height() * ShownShare < Pixels;
     }
     const TStep Step = Choose(Scene);
     switch (Step) {
@@ -118,7 +142,7 @@ TKeptPicture::TStep TKeptPicture::Paint(QPainter &Painter, const QRect &Exposed,
 
 void TKeptPicture::PaintStraight(QPainter &Painter, const QRect &Exposed, TPictureSource &Source)
 {
-    TQtCanvas Target(Painter, Exposed);
+    TQtCanvas Target(Painter, Exposed, Source.Bounds());
     Source.Paint(Target);
 }
 
@@ -226,7 +250,9 @@ void TKeptPicture::CopyOnto(QPainter &Painter, const TDeviceMap &Map, const QRec
 {
     // The device pixels the straight paint would cover, in the picture's own pixels.
     const QPoint Origin = Map.Rect(Bounds).topLeft();
-    const QRect Source = Map.Rect(Exposed & Bounds).translated(-Origin) & FImage.rect();
+    const QRect Source =
+        DeviceClip(Painter.deviceTransform(), Map, Exposed, Bounds).translated(-Origin) &
+        FImage.rect();
     if (FRuns.CopyTo(Painter, FImage, Source, Origin))
         return;
     if (FForm == TForm::RunsOnly) {

@@ -49,7 +49,8 @@ protected:
 //   Straight  The first paint of a changed picture, where the canvas writes the target's pixels
 //             itself: straight onto the target, nothing kept. A picture that changes before every
 //             paint (an animation, a drag in a designer) never pays for a copy it does not show
-//             again.
+//             again. Any paint of a changed picture that shows a small part of a large one, too
+//             (TScene::ShowsLittle).
 //   Record    The picture is painted straight onto the target again, which takes every device
 //             pixel of the control, and its rows are taken from there as the rasteriser reports
 //             them finished (TPaintedRows): a paint and a copy, where painting the picture on its
@@ -66,7 +67,10 @@ protected:
 // size or of the device pixel ratio. After a change, the first paint is Straight where it can be,
 // and the next makes the picture: Record where the target allows it (an image behind the painter
 // that takes every pixel of the control, the whole control exposed) and the record was not lost
-// since the change, Keep otherwise. A device whose pixels the canvas does not write (a printer,
+// since the change, Keep otherwise. A repaint that shows a small part of a large picture (a
+// control far larger than its window, a small part of it uncovered) makes none: it is Straight,
+// and costs what it shows, until a repaint that shows the whole control records the picture or
+// one that shows enough of it keeps it. A device whose pixels the canvas does not write (a printer,
 // a recording) gets the picture from its first paint on, since painting through QPainter costs
 // more than the copy. Every step gives the pixels a paint straight onto the target gives.
 //
@@ -76,6 +80,10 @@ class ORVEL_AUTOTEST_EXPORT TKeptPicture {
 public:
     // Controls with more device pixels than this paint straight onto the target, unkept.
     static constexpr qint64 MaxPixels = qint64{4096} * 4096;
+    // A picture of more device pixels than this is made only by a repaint that shows at least
+    // one in ShownShare of them; a smaller repaint paints what it shows.
+    static constexpr qint64 LargePixels = qint64{1024} * 1024;
+    static constexpr qint64 ShownShare = 16;
 
     enum class TStep { Unkept, Straight, Record, Keep, Copy };
 
@@ -92,6 +100,9 @@ public:
         // takes every device pixel of it.
         bool WholeTarget = false;
         bool Opaque = false;
+        // The repaint shows a small part of a large picture (LargePixels, ShownShare): making
+        // the picture would paint far more than the repaint shows.
+        bool ShowsLittle = false;
         // The painter draws on a vector device (a PDF, an SVG, a QPicture, a printer), which
         // takes the figures themselves and never a picture of them; the kept picture, made for
         // the screen, stays as it is.

@@ -9,8 +9,10 @@
 
 namespace Orvel::Internal {
 
-TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip)
-    : TCanvas(CanvasState), FWriter(MakeSpanWriter(Painter, Clip))
+TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip) : TQtCanvas(Painter, Clip, Clip) {}
+
+TQtCanvas::TQtCanvas(QPainter &Painter, const QRect &Clip, const QRect &Area)
+    : TCanvas(CanvasState), FWriter(MakeSpanWriter(Painter, Clip, Area))
 {
     SetKeepsOutlines(FWriter->KeepsOutlines());
 }

@@ -25,7 +25,9 @@ namespace Orvel::Internal {
 // that polygons sharing an edge tile without gap or overlap. A solid pen is placed like an
 // inside-frame one. A polygon's outline is a square pen Width pixels wide swept along each edge,
 // its top-left corner Width / 2 (rounded down) above and left of the edge; each sweep is
-// covered by the polygon rule. Only the rows and columns inside Clip are visited.
+// covered by the polygon rule. Only the rows and columns inside Clip are visited. A canvas
+// given its Area too paints the part Clip of that area, a repaint of part of a control, and
+// covers every device pixel of it that Qt's own clip of that repaint allows (DeviceClip).
 //
 // The canvas turns each figure into spans and hands them to one writer (see TSpanWriter):
 // painting into a 32-bit QImage with at most an integer translation and a rectangular clip, the
@@ -42,6 +44,7 @@ namespace Orvel::Internal {
 class ORVEL_PRIVATE_EXPORT TQtCanvas : private TCanvasStorage, public TCanvas {
 public:
     TQtCanvas(QPainter &Painter, const QRect &Clip);
+    TQtCanvas(QPainter &Painter, const QRect &Clip, const QRect &Area);
     ~TQtCanvas() override;
     TQtCanvas(const TQtCanvas &) = delete;
     TQtCanvas &operator=(const TQtCanvas &) = delete;

@@ -268,3 +268,74 @@ INSTANTIATE_TEST_SUITE_P(Ratios, RepaintShapeChangeTest, ::testing::Values(1.0, 
                          [](const auto &Info) {
                              return "Ratio" + std::to_string(static_cast<int>(Info.param * 100));
                          });
+
+namespace {
+
+struct TRegionCase {
+    TLook Look;
+    QPoint Place;
+    qreal Ratio;
+};
+
+void PrintTo(const TRegionCase &Case, std::ostream *Out)
+{
+    *Out << Case.Look.Name << " at " << Case.Place.x() << "," << Case.Place.y() << " ratio "
+         << Case.Ratio;
+}
+
+class RepaintRegionTest : public ::testing::TestWithParam<TRegionCase> {};
+
+} // namespace
+
+// A repaint of part of the window: Qt maps the region to device pixels its own way and clips
+// to them. Every device pixel of that clip shows what a whole repaint shows there, at the
+// repaint that paints straight onto the target, the one that keeps a picture and the copies
+// after; and nothing outside it changes.
+TEST_P(RepaintRegionTest, EveryDevicePixelOfQtsClipIsPainted)
+{
+    const TRegionCase &Case = GetParam();
+    const qreal Ratio = Case.Ratio;
+    const QRect Bounds(Case.Place, QSize(Case.Look.Width, Case.Look.Height));
+    constexpr QRgb Guard = qRgb(0x13, 0x57, 0x9B);
+    for (const QRect Part : {QRect(19, 9, 30, 30), QRect(1, 1, 7, 5), QRect(5, 3, 11, 13)}) {
+        TScene Scene(Case.Look.Props, Bounds);
+        const QImage Whole = Scene.At(Ratio);
+        Scene.Grad->Invalidate();
+        const QRect Region = Part.translated(Bounds.topLeft()) & Bounds;
+        const QRect Clip = QTransform::fromScale(Ratio, Ratio).map(QRegion(Region)).boundingRect();
+        for (int Repaint = 0; Repaint < 3; ++Repaint) {
+            QImage Image(Whole.size(), QImage::Format_RGB32);
+            Image.fill(Guard);
+            Image.setDevicePixelRatio(Ratio);
+            // The region lands where it lies in the window.
+            Scene.Parent.render(&Image, Region.topLeft(), QRegion(Region), QWidget::DrawChildren);
+            Image.setDevicePixelRatio(1);
+            int Wrong = 0;
+            QPoint First(-1, -1);
+            for (int Y = 0; Y < Image.height(); ++Y)
+                for (int X = 0; X < Image.width(); ++X) {
+                    const QRgb Expected = Clip.contains(X, Y) ? Whole.pixel(X, Y) : Guard;
+                    if (Image.pixel(X, Y) != Expected && Wrong++ == 0)
+                        First = QPoint(X, Y);
+                }
+            EXPECT_EQ(Wrong, 0) << "repaint " << Repaint << " of " << Region.x() << ","
+                                << Region.y() << " " << Region.width() << "x" << Region.height()
+                                << ", first at device " << First.x() << "," << First.y();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, RepaintRegionTest, ::testing::ValuesIn([] {
+                             std::vector<TRegionCase> Cases;
+                             for (const TLook &Look : Looks)
+                                 for (const QPoint Place : {QPoint(1, 1), QPoint(3, 5)})
+                                     for (const qreal Ratio : {1.25, 1.5, 1.75, 2.5})
+                                         Cases.push_back({Look, Place, Ratio});
+                             return Cases;
+                         }()),
+                         [](const auto &Info) {
+                             const TRegionCase &C = Info.param;
+                             return std::string(C.Look.Name) + "_At" + std::to_string(C.Place.x()) +
+                                    std::to_string(C.Place.y()) + "_Ratio" +
+                                    std::to_string(static_cast<int>(C.Ratio * 100));
+                         });

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPicture>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -226,4 +227,60 @@ TEST(KeptPictureTest, HidingFreesThePictureAndHugeControlsPaintUnkept)
     Huge.render(&Corner, QPoint(), QRegion(0, 0, 10, 10));
     EXPECT_FALSE(Orvel::Internal::HasKeptPicture(Huge));
     EXPECT_EQ(PixelRGB(Corner, 0, 0), 0u) << "the top of the stripes, in Color2";
+}
+
+namespace {
+
+// The part Region of Control, rendered at Ratio into an image of that part's device size.
+QImage RenderPart(TGradient &Control, const QRect &Region, qreal Ratio)
+{
+    QImage Image(static_cast<int>(std::ceil(Region.width() * Ratio)),
+                 static_cast<int>(std::ceil(Region.height() * Ratio)), QImage::Format_RGB32);
+    Image.fill(Qt::gray);
+    Image.setDevicePixelRatio(Ratio);
+    Control.render(&Image, QPoint(), QRegion(Region));
+    Image.setDevicePixelRatio(1);
+    return Image;
+}
+
+} // namespace
+
+// A small repaint of a control much larger than it (a window over part of it) paints what it
+// shows and keeps no picture, since making one paints all of it; a repaint of a large enough
+// part of it keeps one as before, and small repaints copy from that. Every repaint shows what
+// the first paint of a control of the same settings shows.
+TEST(KeptPictureTest, ASmallRepaintOfALargeControlKeepsNoPicture)
+{
+    const auto Setup = [](TGradient &Grad) {
+        Configure(Grad, Plain(gsCircle, gtRadial, 0, 255), 1100, 1100);
+    };
+    for (const qreal Ratio : {1.0, 1.5}) {
+        TGradient Large;
+        Setup(Large);
+        const auto Shows = [&](const QRect &Region) {
+            TGradient Twin;
+            Setup(Twin);
+            return ImageDifference(RenderPart(Large, Region, Ratio),
+                                   RenderPart(Twin, Region, Ratio));
+        };
+        // The whole control asked for, onto a target that takes a small part of it.
+        for (int Repaint = 0; Repaint < 3; ++Repaint) {
+            QImage Corner(24, 24, QImage::Format_RGB32);
+            Corner.setDevicePixelRatio(Ratio);
+            Large.render(&Corner);
+            EXPECT_FALSE(Orvel::Internal::HasKeptPicture(Large))
+                << "ratio " << Ratio << ", whole repaint " << Repaint;
+        }
+        const QRect Small(300, 500, 24, 24);
+        for (int Repaint = 0; Repaint < 3; ++Repaint) {
+            EXPECT_EQ(Shows(Small), "") << "ratio " << Ratio << ", small repaint " << Repaint;
+            EXPECT_FALSE(Orvel::Internal::HasKeptPicture(Large))
+                << "ratio " << Ratio << ", small repaint " << Repaint;
+        }
+        const QRect Part(0, 0, 400, 400);
+        for (int Repaint = 0; Repaint < 2; ++Repaint)
+            EXPECT_EQ(Shows(Part), "") << "ratio " << Ratio << ", large part " << Repaint;
+        EXPECT_TRUE(Orvel::Internal::HasKeptPicture(Large)) << "ratio " << Ratio;
+        EXPECT_EQ(Shows(Small), "") << "ratio " << Ratio << ", copied";
+    }
 }

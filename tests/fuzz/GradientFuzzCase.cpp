@@ -172,8 +172,16 @@ private:
         std::string Fault = Checker.Check(Rows);
         if (Fault.empty())
             Fault = Checker.CheckPixels(Corner);
+        const QPoint Place(ProbeX % 16, ProbeY % 16);
         if (Fault.empty())
-            Fault = Checker.CheckRepaints(Corner, Ratio, QPoint(ProbeX % 16, ProbeY % 16));
+            Fault = Checker.CheckRepaints(Corner, Ratio, Place);
+        // A part of the window, from the probes' upper bits.
+        const QRect Part(static_cast<int>(ProbeX >> 4) % TPaintChecker::PixelWindowSide,
+                         static_cast<int>(ProbeY >> 4) % TPaintChecker::PixelWindowSide,
+                         1 + static_cast<int>(ProbeX >> 9) % TPaintChecker::PixelWindowSide,
+                         1 + static_cast<int>(ProbeY >> 9) % TPaintChecker::PixelWindowSide);
+        if (Fault.empty())
+            Fault = Checker.CheckPartRepaints(Corner, Ratio, Place, Part);
         return Fault;
     }
 

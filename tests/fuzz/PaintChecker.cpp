@@ -430,3 +430,47 @@ std::string TPaintChecker::CheckRepaints(QPoint Corner, qreal Ratio, QPoint Plac
         return Repaints + Where();
     return {};
 }
+
+std::string TPaintChecker::CheckPartRepaints(QPoint Corner, qreal Ratio, QPoint Place,
+                                             QRect Part) const
+{
+    const QRect Window =
+        QRect(Corner, QSize(PixelWindowSide, PixelWindowSide)) & QRect(0, 0, FWidth, FHeight);
+    Part = Part.translated(Window.topLeft()) & Window;
+    if (Part.isEmpty())
+        return {};
+    constexpr QRgb Guard = qRgb(0x13, 0x57, 0x9B);
+    constexpr int Margin = 3;
+    // Where the control's origin lands in the target, in logical pixels.
+    const QPoint Origin = Place + QPoint(Margin, Margin) - Window.topLeft();
+    const auto DeviceSide = [Ratio](int Side) { return static_cast<int>(std::ceil(Side * Ratio)); };
+    const QSize Device(DeviceSide(Place.x() + 2 * Margin + Window.width()),
+                       DeviceSide(Place.y() + 2 * Margin + Window.height()));
+    const auto Render = [&](const QRegion &Region, QPoint At) {
+        QImage Image(Device, QImage::Format_RGB32);
+        Image.fill(Guard);
+        Image.setDevicePixelRatio(Ratio);
+        FControl.render(&Image, At, Region, QWidget::DrawChildren);
+        Image.setDevicePixelRatio(1);
+        return Image;
+    };
+    FControl.Invalidate();
+    const QImage Whole = Render(QRegion(), Origin);
+    // Qt's clip of the part: its region where the target has it, mapped to device pixels.
+    const QRect Clip =
+        QTransform::fromScale(Ratio, Ratio).map(QRegion(Part.translated(Origin))).boundingRect();
+    FControl.Invalidate();
+    for (int Repaint = 0; Repaint < 3; ++Repaint) {
+        const QImage Image = Render(QRegion(Part), Origin + Part.topLeft());
+        for (int Y = 0; Y < Image.height(); ++Y)
+            for (int X = 0; X < Image.width(); ++X) {
+                const QRgb Expected = Clip.contains(X, Y) ? Whole.pixel(X, Y) : Guard;
+                if (Image.pixel(X, Y) != Expected)
+                    return Text("repaint ", Repaint, " of part ", Part.x(), ", ", Part.y(), " ",
+                                Part.width(), "x", Part.height(), " at ", Place.x(), ", ",
+                                Place.y(), ", ratio ", Ratio, ": device pixel (", X, ", ", Y,
+                                ") differs from the whole repaint");
+            }
+    }
+    return {};
+}

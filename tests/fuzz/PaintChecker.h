@@ -42,6 +42,13 @@ public:
     // the window's device pixels may change.
     [[nodiscard]] std::string CheckRepaints(QPoint Corner, qreal Ratio, QPoint Place) const;
 
+    // Repaints Part of that window (in the window's coordinates) the same way, three times after
+    // a change, and compares each with a repaint of the whole control placed alike: every device
+    // pixel of Qt's clip of the part shows what the whole repaint shows there, and no other
+    // changes.
+    [[nodiscard]] std::string CheckPartRepaints(QPoint Corner, qreal Ratio, QPoint Place,
+                                                QRect Part) const;
+
     // The control holds every property inside its range and its derived state agrees.
     [[nodiscard]] static std::string CheckState(const TGradient &Control);
 

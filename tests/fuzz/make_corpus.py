@@ -5,6 +5,7 @@ The seeds are starting points for the fuzzer and the corpus test: every shape, s
 drawing kind, the extreme sizes, out-of-range values through every writer, and the wrong types
 through setProperty. Run it again after changing the input layout.
 """
+import base64
 import os
 import struct
 
@@ -122,6 +123,19 @@ SEEDS = {
     "slanted-179-past-the-sweep-1x65537": bytes.fromhex(
         "0201010001000001000100003412604141000105ff0000"
         "3412604141000105ff000012070208b3"),
+    # A 24 x 24 repaint of a 12 x 921,102 control at ratio 1.1875, which painted all of it to keep
+    # a picture and took longer than the fuzzer's ten seconds.
+    "timeout-huge-small-repaint-1": base64.b64decode(
+        "ABgYGBgYGBgYAAAAMwp+AAArDg4ODg4ODg4ODg4ODA4MDg4ODg4ODg4ODg4ODg4ODi4ODg4ODg4O////BPcODg4ODg4O"
+        "fg4ODg4ODg4O//////8Q6DkOLg4OLg4ODg4ODg4ODg4ODg4ODi4ODg4ODg4O////BPcODg4ODg4Ofg4ODg4ODg4O////"
+        "//8Q6DkOCgAADg4ODg4ODg4ODg4ODg4OMA4ODi4ODg4ODg4Ofv8b2PcODg4ODg4Ofg4ODg4Ofv8b9w=="),
+    "timeout-huge-small-repaint-2": base64.b64decode(
+        "JggICAgIQq8IZAgAAAAAAAXZbAA87u4A7u7uAAMeHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHgAmCAgICAhCrwhkCAAA"
+        "AAAABdlsADzu7gDu7u4AAx4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eAAAkHh4eHh4eHh4eHh4eHgAeACQeHh4eHh4e"
+        "Hh4eHh4eAB4="),
+    "timeout-huge-small-repaint-3": base64.b64decode(
+        "JggICAgIQq8IZAgAAAAAAAAAAAAF2WwA7u7u7u7uAAMeHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4AAAB+"
+        "Hh4AAAAAAAAF2WwA7u7u7u7uAAMeHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4AAAB+Hh4eGwA="),
 }
 
 

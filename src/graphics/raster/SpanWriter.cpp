@@ -10,8 +10,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRegion>
+#include <QTransform>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -290,16 +293,15 @@ private:
 // corners and vertices, and rasterised again at the device's resolution.
 class TMappedWriter final : public TSpanWriter {
 public:
-    TMappedWriter(QPainter &Painter, const QRect &Clip, const TDeviceMap &Map, QImage *Image,
-                  const QRect &Allowed)
+    TMappedWriter(QPainter &Painter, const QRect &Clip, const QRect &DevicePixels,
+                  const TDeviceMap &Map, QImage *Image, const QRect &Allowed)
         : TSpanWriter(Clip), FMap(Map), FUnits(Painter)
     {
-        const QRect DeviceClip = Map.Rect(Clip);
         if (Image != nullptr)
             FDevice =
-                std::make_unique<TImageWriter>(Painter, *Image, QPoint(), DeviceClip & Allowed);
+                std::make_unique<TImageWriter>(Painter, *Image, QPoint(), DevicePixels & Allowed);
         else
-            FDevice = std::make_unique<TPainterWriter>(Painter, DeviceClip);
+            FDevice = std::make_unique<TPainterWriter>(Painter, DevicePixels);
     }
 
     void FillBox(std::int32_t Left, std::int32_t Top, std::int32_t Right, std::int32_t Bottom,
@@ -383,6 +385,24 @@ QImage *DirectImage(QPainter &Painter, QRect &Allowed)
     return Image;
 }
 
+QRect DeviceClip(const QTransform &Device, const TDeviceMap &Map, const QRect &Clip,
+                 const QRect &Area)
+{
+    const QRect Part = Clip & Area;
+    if (Part.isEmpty())
+        return {};
+    if (Part == Area)
+        return Map.Rect(Area);
+    QRect Pixels = Map.Rect(Part);
+    // Qt's own mapping, where its coordinates stay well inside the int range.
+    constexpr double Reach = 1 << 29;
+    const QRectF Mapped = Device.mapRect(QRectF(Part));
+    if (std::abs(Mapped.left()) < Reach && std::abs(Mapped.right()) < Reach &&
+        std::abs(Mapped.top()) < Reach && std::abs(Mapped.bottom()) < Reach)
+        Pixels |= Device.map(QRegion(Part)).boundingRect();
+    return Pixels & Map.Rect(Area);
+}
+
 bool IsVectorDevice(QPainter &Painter)
 {
     const QPaintEngine *Engine = Painter.paintEngine();
@@ -402,6 +422,11 @@ bool IsVectorDevice(QPainter &Painter)
 
 std::unique_ptr<TSpanWriter> MakeSpanWriter(QPainter &Painter, const QRect &Clip)
 {
+    return MakeSpanWriter(Painter, Clip, Clip);
+}
+
+std::unique_ptr<TSpanWriter> MakeSpanWriter(QPainter &Painter, const QRect &Clip, const QRect &Area)
+{
     if (IsVectorDevice(Painter))
         return std::make_unique<TVectorWriter>(Painter, Clip);
     const std::optional<TDeviceMap> Map = TDeviceMap::Of(Painter.deviceTransform());
@@ -418,7 +443,9 @@ std::unique_ptr<TSpanWriter> MakeSpanWriter(QPainter &Painter, const QRect &Clip
         return std::make_unique<TImageWriter>(Painter, *Image, Origin,
                                               Clip & Allowed.translated(-Origin));
     }
-    return std::make_unique<TMappedWriter>(Painter, Clip, *Map, Image, Allowed);
+    return std::make_unique<TMappedWriter>(Painter, Clip,
+                                           DeviceClip(Painter.deviceTransform(), *Map, Clip, Area),
+                                           *Map, Image, Allowed);
 }
 
 bool WritesImageRows(QPainter &Painter)

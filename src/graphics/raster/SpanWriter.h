@@ -10,6 +10,7 @@
 
 class QImage;
 class QPainter;
+class QTransform;
 
 namespace Orvel::Internal {
 
@@ -75,10 +76,25 @@ private:
     QRect FClip;
 };
 
+class TDeviceMap;
+
 // The writer for Painter's device, painting Clip (canvas coordinates) and no more: rows of the
 // image straight away where the device is a 32-bit image that Painter only translates by whole
 // pixels and clips to one rectangle, QPainter's fills otherwise. Both give the same pixels.
+// Where Clip is part of a larger Area (a repaint of part of a control), the device pixels
+// painted are those of DeviceClip.
 [[nodiscard]] std::unique_ptr<TSpanWriter> MakeSpanWriter(QPainter &Painter, const QRect &Clip);
+[[nodiscard]] std::unique_ptr<TSpanWriter> MakeSpanWriter(QPainter &Painter, const QRect &Clip,
+                                                          const QRect &Area);
+
+// The device pixels of Area (canvas coordinates, where Map puts them) that a repaint of Clip, a
+// part of it, reaches: Clip as Map puts it and as Qt maps a repaint's region to device pixels
+// (QTransform::map of the region, which rounds each edge on its own, so that at a fractional
+// ratio an edge may land a pixel away from where Map puts it), both, cut to Area. Qt clips the
+// repaint to its own mapping, and the control then covers every device pixel of it that is its
+// own; what lies outside Qt's clip Qt keeps. Device is the painter's device transform.
+[[nodiscard]] QRect DeviceClip(const QTransform &Device, const TDeviceMap &Map, const QRect &Clip,
+                               const QRect &Area);
 
 // Whether Painter draws on a vector device (a PDF, an SVG, a QPicture, a printer), told by its
 // paint engine: there the writer MakeSpanWriter makes puts every figure down as one filled
