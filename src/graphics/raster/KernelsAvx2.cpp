@@ -12,6 +12,7 @@
 
 #include <QtGlobal>
 #include <bit>
+#include <cstring>
 #include <immintrin.h>
 
 namespace Orvel::Internal {
@@ -65,9 +66,12 @@ struct TAvx2Lanes : TSse2Ints<4> {
 struct TAvx2Set {
     [[gnu::always_inline]] static void FillSixteen(QRgb *Dest, QRgb Pixel) noexcept
     {
-        const __m256i Pixels = _mm256_set1_epi32(static_cast<int>(Pixel));
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(Dest), Pixels);
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(Dest + 8), Pixels);
+        // A vector type, not the intrinsics: with these GCC copied the broadcast pixel into
+        // another register at every call in the sweep's loop.
+        typedef std::uint32_t TEight __attribute__((vector_size(32)));
+        const TEight Pixels = TEight{} + Pixel;
+        std::memcpy(Dest, &Pixels, sizeof Pixels);
+        std::memcpy(Dest + 8, &Pixels, sizeof Pixels);
     }
 };
 
