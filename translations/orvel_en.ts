@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>ClassicControls</name>
+    <message>
+        <source>Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spin buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DesignForm</name>
     <message>
         <source>Color&amp;1</source>
@@ -292,6 +307,137 @@
     <name>TDesignForm</name>
     <message>
         <source>Gradient Designer - </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGradient</name>
+    <message>
+        <source>black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a rounded rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a rounded square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an ellipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radial gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bi-linear gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system colour %1</source>
+        <extracomment>%1 is the name of a system colour, such as clBtnFace</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2, from %3 to %4</source>
+        <extracomment>%1 is the style (Radial gradient), %2 the outline (a circle), %3 and %4 the two colours</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, at %1 degrees</source>
+        <extracomment>%1 is the angle of the stripes, 0 to 179</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, on a filled background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is what the gradient shows, %2 its hint (Shape=gsCircle)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
