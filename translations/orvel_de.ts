@@ -21,7 +21,22 @@
     </message>
     <message>
         <source>Product icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktsymbol</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicControls</name>
+    <message>
+        <source>Button</source>
+        <translation>Knopf</translation>
+    </message>
+    <message>
+        <source>Spin buttons</source>
+        <translation>Auf-/Ab-Knöpfe</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -184,23 +199,23 @@
     </message>
     <message>
         <source>Set Style to gtRadial</source>
-        <translation type="unfinished"></translation>
+        <translation>Style auf gtRadial setzen</translation>
     </message>
     <message>
         <source>Set Style to gtLinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Style auf gtLinear setzen</translation>
     </message>
     <message>
         <source>Set Style to gtBiLinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Style auf gtBiLinear setzen</translation>
     </message>
     <message>
         <source>Toggle Fill Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund füllen ein- oder ausschalten</translation>
     </message>
     <message>
         <source>Toggle Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau ein- oder ausschalten</translation>
     </message>
 </context>
 <context>
@@ -293,6 +308,137 @@
     <message>
         <source>Gradient Designer - </source>
         <translation>Verlaufsdesigner - </translation>
+    </message>
+</context>
+<context>
+    <name>TGradient</name>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>Olivgrün</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>Purpur</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>a rectangle</source>
+        <translation>einem Rechteck</translation>
+    </message>
+    <message>
+        <source>a square</source>
+        <translation>einem Quadrat</translation>
+    </message>
+    <message>
+        <source>a rounded rectangle</source>
+        <translation>einem abgerundeten Rechteck</translation>
+    </message>
+    <message>
+        <source>a rounded square</source>
+        <translation>einem abgerundeten Quadrat</translation>
+    </message>
+    <message>
+        <source>a circle</source>
+        <translation>einem Kreis</translation>
+    </message>
+    <message>
+        <source>an ellipse</source>
+        <translation>einer Ellipse</translation>
+    </message>
+    <message>
+        <source>Radial gradient</source>
+        <translation>Radialer Verlauf</translation>
+    </message>
+    <message>
+        <source>Linear gradient</source>
+        <translation>Linearer Verlauf</translation>
+    </message>
+    <message>
+        <source>Bi-linear gradient</source>
+        <translation>Bilinearer Verlauf</translation>
+    </message>
+    <message>
+        <source>the system colour %1</source>
+        <extracomment>%1 is the name of a system colour, such as clBtnFace</extracomment>
+        <translation>der Systemfarbe %1</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>Rot %1, Grün %2, Blau %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2, from %3 to %4</source>
+        <extracomment>%1 is the style (Radial gradient), %2 the outline (a circle), %3 and %4 the two colours</extracomment>
+        <translation>%1 in %2, von %3 nach %4</translation>
+    </message>
+    <message>
+        <source>, at %1 degrees</source>
+        <extracomment>%1 is the angle of the stripes, 0 to 179</extracomment>
+        <translation>, im Winkel von %1 Grad</translation>
+    </message>
+    <message>
+        <source>, on a filled background</source>
+        <translation>, auf gefülltem Hintergrund</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is what the gradient shows, %2 its hint (Shape=gsCircle)</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
