@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace Orvel::Internal {
+
 QString InstalledTranslationsFolder()
 {
     return QStringLiteral(ORVEL_TRANSLATIONS_DIR);
@@ -30,6 +32,8 @@ bool InstallTranslations(const QString &Catalogue)
     return false;
 }
 
+} // namespace Orvel::Internal
+
 namespace {
 
 // Everything the libraries and the Qt Designer plug-ins show is in the one catalogue built into
@@ -39,7 +43,7 @@ namespace {
 // the library is loaded.
 void InstallOrvelTranslations()
 {
-    InstallTranslations(QStringLiteral("orvel"));
+    Orvel::Internal::InstallTranslations(QStringLiteral("orvel"));
 }
 
 } // namespace

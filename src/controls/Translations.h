@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Orvel::Internal {
+
 // Installs the translation of Catalogue (the file name up to the language, "kestrova" for
 // kestrova_de.qm) for the user's languages on the application object, as Qt's own modules are
 // translated: QLocale::uiLanguages() decides, so LANGUAGE=de:fr, LC_ALL and LANG all count. The
@@ -22,3 +24,5 @@ ORVEL_EXPORT bool InstallTranslations(const QString &Catalogue);
 
 // The folder InstallTranslations looks in first.
 [[nodiscard]] ORVEL_EXPORT QString InstalledTranslationsFolder();
+
+} // namespace Orvel::Internal
