@@ -40,6 +40,105 @@
     </message>
 </context>
 <context>
+    <name>ClassicWidgetBox</name>
+    <message>
+        <source>A window: a program&apos;s main window or a dialog.</source>
+        <translation>Ein Fenster: das Hauptfenster eines Programms oder ein Dialog.</translation>
+    </message>
+    <message>
+        <source>A top-level window whose whole area is the client area. BorderStyle, BorderIcons and Position say what kind of window it is; it arranges its aligned and anchored children and shows their hints.</source>
+        <translation>Ein Fenster der obersten Ebene, dessen ganze Fläche Innenbereich ist. BorderStyle, BorderIcons und Position bestimmen die Art des Fensters; es ordnet seine ausgerichteten und verankerten Kinder an und zeigt ihre Hinweise.</translation>
+    </message>
+    <message>
+        <source>A caption of plain text.</source>
+        <translation>Eine Beschriftung aus einfachem Text.</translation>
+    </message>
+    <message>
+        <source>Draws only its text, so whatever lies beneath shows around the letters; keeps its size unless AutoSize is on.</source>
+        <translation>Zeichnet nur seinen Text, sodass das Darunterliegende um die Buchstaben herum sichtbar bleibt; behält seine Größe, außer wenn AutoSize eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>An etched line or box.</source>
+        <translation>Eine eingravierte Linie oder ein eingravierter Rahmen.</translation>
+    </message>
+    <message>
+        <source>An etched line along one edge, or a box around its bounds, in the button shadow and highlight colours.</source>
+        <translation>Eine eingravierte Linie entlang einer Kante oder ein Rahmen um die ganze Fläche, in den Schatten- und Glanzfarben der Knöpfe.</translation>
+    </message>
+    <message>
+        <source>A flat tool button with a glyph.</source>
+        <translation>Ein flacher Werkzeugknopf mit Symbol.</translation>
+    </message>
+    <message>
+        <source>A button that shows a glyph and may stay down as one of a group (GroupIndex).</source>
+        <translation>Ein Knopf, der ein Symbol zeigt und als einer aus einer Gruppe (GroupIndex) gedrückt bleiben kann.</translation>
+    </message>
+    <message>
+        <source>A slider with tick marks.</source>
+        <translation>Ein Schieberegler mit Skalenstrichen.</translation>
+    </message>
+    <message>
+        <source>Picks a whole number between its minimum and maximum by dragging a thumb.</source>
+        <translation>Wählt durch Ziehen des Reglers eine ganze Zahl zwischen Minimum und Maximum.</translation>
+    </message>
+    <message>
+        <source>Spin buttons for an edit.</source>
+        <translation>Auf-/Ab-Knöpfe für ein Eingabefeld.</translation>
+    </message>
+    <message>
+        <source>A pair of arrow buttons that step a number between Min and Max and show it in the edit named by Associate.</source>
+        <translation>Zwei Pfeilknöpfe, die eine Zahl schrittweise zwischen Min und Max ändern und sie in dem mit Associate genannten Eingabefeld zeigen.</translation>
+    </message>
+    <message>
+        <source>A single-line text edit.</source>
+        <translation>Ein einzeiliges Textfeld.</translation>
+    </message>
+    <message>
+        <source>A single line of editable text.</source>
+        <translation>Eine einzelne Zeile bearbeitbaren Texts.</translation>
+    </message>
+    <message>
+        <source>A titled frame around related controls.</source>
+        <translation>Ein Rahmen mit Titel um zusammengehörige Bedienelemente.</translation>
+    </message>
+    <message>
+        <source>An etched frame with a title around the controls placed in it.</source>
+        <translation>Ein eingravierter Rahmen mit Titel um die Bedienelemente darin.</translation>
+    </message>
+    <message>
+        <source>One choice out of several.</source>
+        <translation>Eine Wahl aus mehreren.</translation>
+    </message>
+    <message>
+        <source>A round button with a caption; checking it unchecks the others of its parent.</source>
+        <translation>Ein runder Knopf mit Beschriftung; wird er gewählt, werden die anderen desselben Elternelements abgewählt.</translation>
+    </message>
+    <message>
+        <source>An option that is on or off.</source>
+        <translation>Eine Option, die ein- oder ausgeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>A square box with a caption that is checked or not.</source>
+        <translation>Ein quadratisches Kästchen mit Beschriftung, das angekreuzt ist oder nicht.</translation>
+    </message>
+    <message>
+        <source>A push button with a glyph.</source>
+        <translation>Ein Druckknopf mit Symbol.</translation>
+    </message>
+    <message>
+        <source>A push button that shows a glyph beside its caption; Kind gives the standard OK, Cancel and Help buttons.</source>
+        <translation>Ein Druckknopf, der neben seiner Beschriftung ein Symbol zeigt; Kind liefert die üblichen Knöpfe OK, Abbrechen und Hilfe.</translation>
+    </message>
+    <message>
+        <source>A rectangle, square, ellipse or circle.</source>
+        <translation>Ein Rechteck, Quadrat, eine Ellipse oder ein Kreis.</translation>
+    </message>
+    <message>
+        <source>Draws a geometric shape with a pen and a brush.</source>
+        <translation>Zeichnet eine geometrische Form mit Stift und Pinsel.</translation>
+    </message>
+</context>
+<context>
     <name>DesignForm</name>
     <message>
         <source>Color&amp;1</source>
