@@ -21,19 +21,19 @@
     </message>
     <message>
         <source>%1 needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Dateinamen</translation>
     </message>
     <message>
         <source>%1 given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mehr als einmal angegeben</translation>
     </message>
     <message>
         <source>--pdf and --screenshot cannot be given together</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf und --screenshot können nicht zusammen angegeben werden</translation>
     </message>
     <message>
         <source>--scale does not apply to --pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale gilt nicht für --pdf</translation>
     </message>
     <message>
         <source>Usage: %1 [--screenshot FILE.png] [--scale D] | --pdf FILE.pdf |
@@ -52,7 +52,22 @@ Shows the Orvel Gradient Control demonstration window.
   --version              print the product name and version
   -h, --help             print this help
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [--screenshot DATEI.png] [--scale D] | --pdf DATEI.pdf |
+        %1 --version | --help
+Zeigt das Vorführfenster des Orvel Gradient Control.
+
+  --screenshot DATEI.png  den Innenbereich des Fensters (535 x 374) als
+                          PNG-Bild speichern und beenden; braucht keine
+                          Anzeige; DATEI.png darf eine Pipe oder ein Gerät
+                          sein (/dev/stdout)
+  --pdf DATEI.pdf         den Innenbereich des Fensters als einseitiges
+                          Vektor-PDF speichern, 1/96 Zoll je Pixel, und
+                          beenden; braucht keine Anzeige
+  --scale D               mit D Gerätepixeln je Fensterpixel zeichnen,
+                          D von 1 bis 4 (ein Bildschirmfoto in D-facher Größe)
+  --version               Produktname und Version ausgeben
+  -h, --help              diese Hilfe ausgeben
+</translation>
     </message>
 </context>
 <context>
@@ -78,22 +93,26 @@ Für ein Bild des Fensters stattdessen: %1 --screenshot DATEI.png
     <message>
         <source>kestrova: cannot write the screenshot to &apos;%1&apos;: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestrova: das Bildschirmfoto kann nicht nach „%1“ geschrieben werden: %2
+</translation>
     </message>
     <message>
         <source>kestrova: cannot make the PDF
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestrova: das PDF kann nicht erzeugt werden
+</translation>
     </message>
     <message>
         <source>kestrova: cannot write the PDF to &apos;%1&apos;: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestrova: das PDF kann nicht nach „%1“ geschrieben werden: %2
+</translation>
     </message>
     <message>
         <source>PDF saved to %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>PDF gespeichert unter %1
+</translation>
     </message>
 </context>
 <context>
@@ -252,10 +271,29 @@ Für ein Bild des Fensters stattdessen: %1 --screenshot DATEI.png
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>a symbolic link in a loop</source>
+        <translation>eine symbolische Verknüpfung, die im Kreis verweist</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>neither a file, a pipe nor a character device</source>
+        <translation>weder eine Datei noch eine Pipe noch ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>the argument &apos;%1&apos; is not valid text in the locale&apos;s encoding; a file name must be</source>
+        <translation>das Argument „%1“ ist kein gültiger Text in der Zeichenkodierung der Spracheinstellung, wie es ein Dateiname sein muss</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
 </context>
 </TS>

@@ -249,6 +249,25 @@ To get a picture of the window instead, run: %1 --screenshot FILE.png
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>a symbolic link in a loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither a file, a pipe nor a character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the argument &apos;%1&apos; is not valid text in the locale&apos;s encoding; a file name must be</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Background</source>

@@ -21,7 +21,121 @@
     </message>
     <message>
         <source>Product icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktsymbol</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicControls</name>
+    <message>
+        <source>Button</source>
+        <translation>Knopf</translation>
+    </message>
+    <message>
+        <source>Spin buttons</source>
+        <translation>Auf-/Ab-Knöpfe</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicWidgetBox</name>
+    <message>
+        <source>A window: a program&apos;s main window or a dialog.</source>
+        <translation>Ein Fenster: das Hauptfenster eines Programms oder ein Dialog.</translation>
+    </message>
+    <message>
+        <source>A top-level window whose whole area is the client area. BorderStyle, BorderIcons and Position say what kind of window it is; it arranges its aligned and anchored children and shows their hints.</source>
+        <translation>Ein Fenster der obersten Ebene, dessen ganze Fläche Innenbereich ist. BorderStyle, BorderIcons und Position bestimmen die Art des Fensters; es ordnet seine ausgerichteten und verankerten Kinder an und zeigt ihre Hinweise.</translation>
+    </message>
+    <message>
+        <source>A caption of plain text.</source>
+        <translation>Eine Beschriftung aus einfachem Text.</translation>
+    </message>
+    <message>
+        <source>Draws only its text, so whatever lies beneath shows around the letters; keeps its size unless AutoSize is on.</source>
+        <translation>Zeichnet nur seinen Text, sodass das Darunterliegende um die Buchstaben herum sichtbar bleibt; behält seine Größe, außer wenn AutoSize eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>An etched line or box.</source>
+        <translation>Eine eingravierte Linie oder ein eingravierter Rahmen.</translation>
+    </message>
+    <message>
+        <source>An etched line along one edge, or a box around its bounds, in the button shadow and highlight colours.</source>
+        <translation>Eine eingravierte Linie entlang einer Kante oder ein Rahmen um die ganze Fläche, in den Schatten- und Glanzfarben der Knöpfe.</translation>
+    </message>
+    <message>
+        <source>A flat tool button with a glyph.</source>
+        <translation>Ein flacher Werkzeugknopf mit Symbol.</translation>
+    </message>
+    <message>
+        <source>A button that shows a glyph and may stay down as one of a group (GroupIndex).</source>
+        <translation>Ein Knopf, der ein Symbol zeigt und als einer aus einer Gruppe (GroupIndex) gedrückt bleiben kann.</translation>
+    </message>
+    <message>
+        <source>A slider with tick marks.</source>
+        <translation>Ein Schieberegler mit Skalenstrichen.</translation>
+    </message>
+    <message>
+        <source>Picks a whole number between its minimum and maximum by dragging a thumb.</source>
+        <translation>Wählt durch Ziehen des Reglers eine ganze Zahl zwischen Minimum und Maximum.</translation>
+    </message>
+    <message>
+        <source>Spin buttons for an edit.</source>
+        <translation>Auf-/Ab-Knöpfe für ein Eingabefeld.</translation>
+    </message>
+    <message>
+        <source>A pair of arrow buttons that step a number between Min and Max and show it in the edit named by Associate.</source>
+        <translation>Zwei Pfeilknöpfe, die eine Zahl schrittweise zwischen Min und Max ändern und sie in dem mit Associate genannten Eingabefeld zeigen.</translation>
+    </message>
+    <message>
+        <source>A single-line text edit.</source>
+        <translation>Ein einzeiliges Textfeld.</translation>
+    </message>
+    <message>
+        <source>A single line of editable text.</source>
+        <translation>Eine einzelne Zeile bearbeitbaren Texts.</translation>
+    </message>
+    <message>
+        <source>A titled frame around related controls.</source>
+        <translation>Ein Rahmen mit Titel um zusammengehörige Bedienelemente.</translation>
+    </message>
+    <message>
+        <source>An etched frame with a title around the controls placed in it.</source>
+        <translation>Ein eingravierter Rahmen mit Titel um die Bedienelemente darin.</translation>
+    </message>
+    <message>
+        <source>One choice out of several.</source>
+        <translation>Eine Wahl aus mehreren.</translation>
+    </message>
+    <message>
+        <source>A round button with a caption; checking it unchecks the others of its parent.</source>
+        <translation>Ein runder Knopf mit Beschriftung; wird er gewählt, werden die anderen desselben Elternelements abgewählt.</translation>
+    </message>
+    <message>
+        <source>An option that is on or off.</source>
+        <translation>Eine Option, die ein- oder ausgeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>A square box with a caption that is checked or not.</source>
+        <translation>Ein quadratisches Kästchen mit Beschriftung, das angekreuzt ist oder nicht.</translation>
+    </message>
+    <message>
+        <source>A push button with a glyph.</source>
+        <translation>Ein Druckknopf mit Symbol.</translation>
+    </message>
+    <message>
+        <source>A push button that shows a glyph beside its caption; Kind gives the standard OK, Cancel and Help buttons.</source>
+        <translation>Ein Druckknopf, der neben seiner Beschriftung ein Symbol zeigt; Kind liefert die üblichen Knöpfe OK, Abbrechen und Hilfe.</translation>
+    </message>
+    <message>
+        <source>A rectangle, square, ellipse or circle.</source>
+        <translation>Ein Rechteck, Quadrat, eine Ellipse oder ein Kreis.</translation>
+    </message>
+    <message>
+        <source>Draws a geometric shape with a pen and a brush.</source>
+        <translation>Zeichnet eine geometrische Form mit Stift und Pinsel.</translation>
     </message>
 </context>
 <context>
@@ -184,23 +298,23 @@
     </message>
     <message>
         <source>Set Style to gtRadial</source>
-        <translation type="unfinished"></translation>
+        <translation>Style auf gtRadial setzen</translation>
     </message>
     <message>
         <source>Set Style to gtLinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Style auf gtLinear setzen</translation>
     </message>
     <message>
         <source>Set Style to gtBiLinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Style auf gtBiLinear setzen</translation>
     </message>
     <message>
         <source>Toggle Fill Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund füllen ein- oder ausschalten</translation>
     </message>
     <message>
         <source>Toggle Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau ein- oder ausschalten</translation>
     </message>
 </context>
 <context>
@@ -293,6 +407,137 @@
     <message>
         <source>Gradient Designer - </source>
         <translation>Verlaufsdesigner - </translation>
+    </message>
+</context>
+<context>
+    <name>TGradient</name>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>Olivgrün</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>Purpur</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>a rectangle</source>
+        <translation>einem Rechteck</translation>
+    </message>
+    <message>
+        <source>a square</source>
+        <translation>einem Quadrat</translation>
+    </message>
+    <message>
+        <source>a rounded rectangle</source>
+        <translation>einem abgerundeten Rechteck</translation>
+    </message>
+    <message>
+        <source>a rounded square</source>
+        <translation>einem abgerundeten Quadrat</translation>
+    </message>
+    <message>
+        <source>a circle</source>
+        <translation>einem Kreis</translation>
+    </message>
+    <message>
+        <source>an ellipse</source>
+        <translation>einer Ellipse</translation>
+    </message>
+    <message>
+        <source>Radial gradient</source>
+        <translation>Radialer Verlauf</translation>
+    </message>
+    <message>
+        <source>Linear gradient</source>
+        <translation>Linearer Verlauf</translation>
+    </message>
+    <message>
+        <source>Bi-linear gradient</source>
+        <translation>Bilinearer Verlauf</translation>
+    </message>
+    <message>
+        <source>the system colour %1</source>
+        <extracomment>%1 is the name of a system colour, such as clBtnFace</extracomment>
+        <translation>der Systemfarbe %1</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>Rot %1, Grün %2, Blau %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2, from %3 to %4</source>
+        <extracomment>%1 is the style (Radial gradient), %2 the outline (a circle), %3 and %4 the two colours</extracomment>
+        <translation>%1 in %2, von %3 nach %4</translation>
+    </message>
+    <message>
+        <source>, at %1 degrees</source>
+        <extracomment>%1 is the angle of the stripes, 0 to 179</extracomment>
+        <translation>, im Winkel von %1 Grad</translation>
+    </message>
+    <message>
+        <source>, on a filled background</source>
+        <translation>, auf gefülltem Hintergrund</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is what the gradient shows, %2 its hint (Shape=gsCircle)</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

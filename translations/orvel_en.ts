@@ -25,6 +25,120 @@
     </message>
 </context>
 <context>
+    <name>ClassicControls</name>
+    <message>
+        <source>Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spin buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClassicWidgetBox</name>
+    <message>
+        <source>A window: a program&apos;s main window or a dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A top-level window whose whole area is the client area. BorderStyle, BorderIcons and Position say what kind of window it is; it arranges its aligned and anchored children and shows their hints.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A caption of plain text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws only its text, so whatever lies beneath shows around the letters; keeps its size unless AutoSize is on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An etched line or box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An etched line along one edge, or a box around its bounds, in the button shadow and highlight colours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A flat tool button with a glyph.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A button that shows a glyph and may stay down as one of a group (GroupIndex).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A slider with tick marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picks a whole number between its minimum and maximum by dragging a thumb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spin buttons for an edit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pair of arrow buttons that step a number between Min and Max and show it in the edit named by Associate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A single-line text edit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A single line of editable text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A titled frame around related controls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An etched frame with a title around the controls placed in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One choice out of several.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A round button with a caption; checking it unchecks the others of its parent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An option that is on or off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A square box with a caption that is checked or not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A push button with a glyph.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A push button that shows a glyph beside its caption; Kind gives the standard OK, Cancel and Help buttons.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A rectangle, square, ellipse or circle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws a geometric shape with a pen and a brush.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DesignForm</name>
     <message>
         <source>Color&amp;1</source>
@@ -292,6 +406,137 @@
     <name>TDesignForm</name>
     <message>
         <source>Gradient Designer - </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGradient</name>
+    <message>
+        <source>black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a rounded rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a rounded square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an ellipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radial gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bi-linear gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system colour %1</source>
+        <extracomment>%1 is the name of a system colour, such as clBtnFace</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2, from %3 to %4</source>
+        <extracomment>%1 is the style (Radial gradient), %2 the outline (a circle), %3 and %4 the two colours</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, at %1 degrees</source>
+        <extracomment>%1 is the angle of the stripes, 0 to 179</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, on a filled background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is what the gradient shows, %2 its hint (Shape=gsCircle)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -184,12 +185,14 @@ int Answer(const TCommandLine &Command, const QString &Program)
 int main(int Argc, char **Argv)
 {
     const QString Program = ProgramName(Argv[0]);
-    const TArguments Arguments = DecodeArguments(Argc, Argv);
+    // The arguments as given: the application object may take out options of its own.
+    const std::vector<const char *> Given(Argv, Argv + Argc);
     TCommandLine Command;
     {
         // An application object without a screen, so that the messages come translated; it
         // goes before the window's own is made.
         QCoreApplication Texts(Argc, Argv);
+        const TArguments Arguments = DecodeArguments(static_cast<int>(Given.size()), Given.data());
         if (!Arguments.Error.isEmpty()) {
             Print(stderr, QStringLiteral("%1: %2\n").arg(Program, Arguments.Error));
             return ExitUsage;

@@ -11,7 +11,7 @@ namespace {
 // moment the application object exists.
 void InstallKestrovaTranslations()
 {
-    InstallTranslations(QStringLiteral("kestrova"));
+    Orvel::Internal::InstallTranslations(QStringLiteral("kestrova"));
 }
 
 } // namespace

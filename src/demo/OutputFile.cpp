@@ -1,5 +1,6 @@
 #include "OutputFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
@@ -7,6 +8,11 @@
 #include <sys/stat.h>
 
 namespace {
+
+// The context of the messages in the program's catalogue.
+class OutputFile {
+    Q_DECLARE_TR_FUNCTIONS(OutputFile)
+};
 
 TWriteResult Failure(const QString &Why)
 {
@@ -47,7 +53,7 @@ TWriteResult WriteOutputFile(const QByteArray &Data, const QString &Path)
     if (::stat(Name.constData(), &Target) != 0) {
         const int Error = errno;
         if (Error == ELOOP)
-            return Failure(QStringLiteral("a symbolic link in a loop"));
+            return Failure(OutputFile::tr("a symbolic link in a loop"));
         if (Error == ENOENT)
             return ReplaceWhole(Data, Path);
         return Failure(QString::fromLocal8Bit(std::strerror(Error)));
@@ -57,8 +63,8 @@ TWriteResult WriteOutputFile(const QByteArray &Data, const QString &Path)
     if (S_ISFIFO(Target.st_mode) || S_ISCHR(Target.st_mode))
         return WriteDirectly(Data, Path);
     if (S_ISDIR(Target.st_mode))
-        return Failure(QStringLiteral("a folder, not a file"));
-    return Failure(QStringLiteral("neither a file, a pipe nor a character device"));
+        return Failure(OutputFile::tr("a folder, not a file"));
+    return Failure(OutputFile::tr("neither a file, a pipe nor a character device"));
 }
 
 TArguments DecodeArguments(int Argc, const char *const *Argv)
@@ -68,7 +74,7 @@ TArguments DecodeArguments(int Argc, const char *const *Argv)
         const QByteArray Bytes(Argv[I]);
         const QString Text = QFile::decodeName(Bytes);
         if (QFile::encodeName(Text) != Bytes) {
-            Result.Error = QStringLiteral("the argument '%1' is not valid text in the locale's "
+            Result.Error = OutputFile::tr("the argument '%1' is not valid text in the locale's "
                                           "encoding; a file name must be")
                                .arg(Text);
             return Result;

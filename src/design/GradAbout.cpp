@@ -2,26 +2,10 @@
 
 #include "DesignResources.h"
 #include "Fonts.h"
-#include "Translations.h"
 #include "ui_GradAbout.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-
-namespace {
-
-// The package's texts (the dialogs, the verbs, the help texts) come in the user's language as
-// soon as the application object exists, or at once when the package is loaded into a running
-// application such as Qt Designer, without a line of the application's code. Every dialog and
-// verb of the package reaches this unit, so the hook is linked wherever its texts are.
-void InstallDesignTranslations()
-{
-    InstallTranslations(QStringLiteral("orvel"));
-}
-
-} // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(InstallDesignTranslations)
 
 QPointer<TAboutForm> AboutForm;
 

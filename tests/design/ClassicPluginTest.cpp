@@ -3,8 +3,10 @@
 #include "Form.h"
 #include "Label.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QPluginLoader>
+#include <QTranslator>
 #include <QWidget>
 #include <QtDesigner/QDesignerComponents>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
@@ -80,6 +82,29 @@ TEST(ClassicPluginTest, MakesTheApplicationsClasses)
             EXPECT_NE(qobject_cast<TForm *>(Made.get()), nullptr);
         }
     }
+}
+
+// What the widget box shows of a control comes in the user's language, from the libraries' own
+// catalogue.
+TEST(ClassicPluginTest, WidgetBoxTextsFollowTheTranslation)
+{
+    QPluginLoader Loader(QStringLiteral(CLASSIC_PLUGIN_FILE));
+    auto *Collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(Loader.instance());
+    ASSERT_NE(Collection, nullptr) << Loader.errorString().toStdString();
+    QDesignerCustomWidgetInterface *Label = nullptr;
+    for (QDesignerCustomWidgetInterface *Widget : Collection->customWidgets())
+        if (Widget->name() == "TLabel")
+            Label = Widget;
+    ASSERT_NE(Label, nullptr);
+    EXPECT_EQ(Label->toolTip(), "A caption of plain text.");
+
+    QTranslator German;
+    ASSERT_TRUE(German.load(QStringLiteral(":/i18n/orvel_de.qm")));
+    QCoreApplication::installTranslator(&German);
+    EXPECT_EQ(Label->toolTip(), "Eine Beschriftung aus einfachem Text.");
+    EXPECT_TRUE(Label->whatsThis().startsWith(QStringLiteral("Zeichnet nur seinen Text")));
+    QCoreApplication::removeTranslator(&German);
+    EXPECT_EQ(Label->toolTip(), "A caption of plain text.");
 }
 
 } // namespace

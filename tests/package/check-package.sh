@@ -65,9 +65,9 @@ classes='(Orvel::)?(TGradient|TGradientSettings|TGraphicControl|TCanvas|TDeviceC
 functions='(Orvel::)?(PaintGradient|GradientImage|ColorToRGB|ToQRgb|ToQColor|SystemColorName|RegisterColorMetaType|CreatePalette|DeleteObject|SelectPalette|RealizePalette|GetPaletteEntries)'
 # The private parts of the public classes, named after them as Qt names its own (QWidgetPrivate).
 private_classes='^((typeinfo|typeinfo name|vtable) for )?(TCanvas|TDeviceContext|TGraphicControl|TGradient|TGradientSettings)Private(::|$)'
-# The private API that the project's QML module paints and names system colours with, exported
-# from every build.
-private_api='Orvel::Internal::(PaintGradient|CreateGradientPalette|PropsOf|SystemNameOf|ColorOfSystemName)\(|^((typeinfo|typeinfo name|vtable) for )?Orvel::Internal::TQtCanvas(::|$)'
+# The private API that the project's QML module paints and names system colours with, and the
+# demonstration program loads its catalogue with, exported from every build.
+private_api='Orvel::Internal::(PaintGradient|CreateGradientPalette|PropsOf|SystemNameOf|ColorOfSystemName|InstallTranslations|InstalledTranslationsFolder)\(|^((typeinfo|typeinfo name|vtable) for )?Orvel::Internal::TQtCanvas(::|$)'
 public="^((non-)?virtual thunk to |guard variable for )?$classes::|^(typeinfo|vtable|typeinfo name) for $classes\$|^(Orvel|Controls)::staticMetaObject\$|^$functions\(|^operator<<\(std::ostream&, TColor\)"
 # Qt's templates instantiated for our types are Qt's names (weak, so a static archive lists them),
 # a function template's with its return type first (GCC: "QDebug operator<< <...>", clang also

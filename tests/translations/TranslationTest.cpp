@@ -13,6 +13,7 @@
 #include "Registration.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -35,7 +36,7 @@
 
 namespace {
 
-enum class TWhat { Text, ToolTip, Hint };
+enum class TWhat { Text, ToolTip, Hint, AccessibleName, AccessibleDescription };
 
 // One text a person reads: on which control, in which role, and as each language gives it.
 struct TTextCase {
@@ -58,6 +59,14 @@ QString Shown(QWidget *Window, const TTextCase &Case)
         return W->toolTip();
     case TWhat::Hint:
         return W->property("Hint").toString();
+    case TWhat::AccessibleName:
+    case TWhat::AccessibleDescription: {
+        QAccessibleInterface *Face = QAccessible::queryAccessibleInterface(W);
+        if (Face == nullptr)
+            return QStringLiteral("<no accessible interface on %1>").arg(W->objectName());
+        return Face->text(Case.What == TWhat::AccessibleName ? QAccessible::Name
+                                                             : QAccessible::Description);
+    }
     case TWhat::Text:
         break;
     }
@@ -160,6 +169,14 @@ constexpr TTextCase DemoTexts[] = {
     {"FBTGrad", TWhat::Hint, "FillBackground=True", "FillBackground=True"},
     {"IncLineGrad", TWhat::Hint, "Angle=45", "Angle=45"},
     {"MaxGrad", TWhat::Hint, "PortionFactor=30", "PortionFactor=30"},
+    // What a screen reader says of a gradient: the texts of the library, not of the program.
+    {"CircleGrad", TWhat::AccessibleDescription,
+     "Radial gradient in a circle, from black to yellow (Shape=gsCircle)",
+     "Radialer Verlauf in einem Kreis, von Schwarz nach Gelb (Shape=gsCircle)"},
+    {"CenterGrad", TWhat::AccessibleName, "Background", "Hintergrund"},
+    {"CenterGrad", TWhat::AccessibleDescription,
+     "Linear gradient in a rectangle, from aqua to silver, at 135 degrees",
+     "Linearer Verlauf in einem Rechteck, von Cyan nach Silber, im Winkel von 135 Grad"},
 };
 
 template <std::size_t N> void ExpectTexts(QWidget *Window, const TTextCase (&Cases)[N], bool German)
@@ -261,8 +278,17 @@ void ExpectEverything(bool German)
     EXPECT_EQ(ParseCommandLine({QStringLiteral("--bogus")}).Error,
               German ? QStringLiteral("unbekannte Option „--bogus“")
                      : QStringLiteral("unknown option '--bogus'"));
-    EXPECT_EQ(Usage(QStringLiteral("kestrova")).section(QLatin1Char(' '), 0, 0),
-              German ? "Aufruf:" : "Usage:");
+    // The usage text names every option in either language, and its lines fit a terminal of
+    // 80 columns.
+    const QString UsageText = Usage(QStringLiteral("kestrova"));
+    EXPECT_EQ(UsageText.section(QLatin1Char(' '), 0, 0), German ? "Aufruf:" : "Usage:");
+    for (const char *Option : {"--screenshot", "--pdf", "--scale", "--version", "--help"})
+        EXPECT_TRUE(UsageText.contains(QLatin1String(Option))) << Option;
+    for (const QString &Line : UsageText.split(QLatin1Char('\n')))
+        EXPECT_LE(Line.size(), 80) << Line.toStdString();
+    EXPECT_EQ(ParseCommandLine({QStringLiteral("--pdf")}).Error,
+              German ? QStringLiteral("--pdf braucht einen Dateinamen")
+                     : QStringLiteral("--pdf needs a file name"));
 }
 
 } // namespace

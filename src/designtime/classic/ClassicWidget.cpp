@@ -1,5 +1,6 @@
 #include "ClassicWidget.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QWidget>
 #include <cstring>
@@ -48,12 +49,12 @@ QString TClassicWidget::group() const
 
 QString TClassicWidget::toolTip() const
 {
-    return QString::fromUtf8(FControl.ToolTip);
+    return QCoreApplication::translate("ClassicWidgetBox", FControl.ToolTip);
 }
 
 QString TClassicWidget::whatsThis() const
 {
-    return QString::fromUtf8(FControl.WhatsThis);
+    return QCoreApplication::translate("ClassicWidgetBox", FControl.WhatsThis);
 }
 
 QString TClassicWidget::includeFile() const

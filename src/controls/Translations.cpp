@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace Orvel::Internal {
+
 QString InstalledTranslationsFolder()
 {
     return QStringLiteral(ORVEL_TRANSLATIONS_DIR);
@@ -29,3 +31,21 @@ bool InstallTranslations(const QString &Catalogue)
     }
     return false;
 }
+
+} // namespace Orvel::Internal
+
+namespace {
+
+// Everything the libraries and the Qt Designer plug-ins show is in the one catalogue built into
+// this library, so every application that links it (and Qt Designer, once a plug-in is loaded)
+// reads those texts in the user's language without a line of its own code. A startup function
+// runs once per application object, when it is constructed or, for a library loaded later, when
+// the library is loaded.
+void InstallOrvelTranslations()
+{
+    Orvel::Internal::InstallTranslations(QStringLiteral("orvel"));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallOrvelTranslations)
