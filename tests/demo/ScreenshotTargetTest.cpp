@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fcntl.h>
@@ -243,6 +244,22 @@ const TTargetCase TargetCases[] = {
      }},
 };
 
+// Whether the user nobody may start the program where the build put it: a build inside a
+// folder only root may enter (/root, as on a fresh machine) cannot be run by another user.
+bool NobodyMayRunTheProgram()
+{
+    static const bool May = [] {
+        QProcess Program;
+        Program.start(QStandardPaths::findExecutable(QStringLiteral("setpriv")),
+                      {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                       QStringLiteral("--clear-groups"), QStringLiteral(KESTROVA_PROGRAM),
+                       QStringLiteral("--version")});
+        return Program.waitForFinished(30000) && Program.exitStatus() == QProcess::NormalExit &&
+               Program.exitCode() == 0;
+    }();
+    return May;
+}
+
 class ScreenshotTargetTest : public ::testing::TestWithParam<std::tuple<TTargetCase, TUser>> {};
 
 TEST_P(ScreenshotTargetTest, IsWrittenAsItsKindWants)
@@ -256,6 +273,9 @@ TEST_P(ScreenshotTargetTest, IsWrittenAsItsKindWants)
             GTEST_SKIP() << "running as another user needs root";
         if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
             GTEST_SKIP() << "setpriv (util-linux) is not installed";
+        if (!NobodyMayRunTheProgram())
+            GTEST_SKIP() << "the user nobody cannot run " KESTROVA_PROGRAM
+                            " (the build lies in a folder only its owner may enter)";
         ASSERT_EQ(::chmod(QFile::encodeName(Scene.Dir.path()).constData(), 0777), 0);
     }
     const QByteArray Target = Case.Make(Scene);
