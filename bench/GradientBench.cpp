@@ -136,16 +136,12 @@ void PaintGradient(benchmark::State &State, QSize Size, const TLook &Look, TPain
     }
 }
 
-// The repaint of a control on a form, as a user waits for it: after a property write (cold), the
-// first repaint after that with nothing changed (keep), or any later one (warm); the control is
-// rendered into the screen's image.
-void RenderGradient(benchmark::State &State, TTarget Target, const TLook &Look, TPaint Paint)
+// The repaints of one case: two before the clock starts, where the memory of the picture is
+// taken, once; then each round a repaint after a change of colour (cold), the same with the
+// first repaint after it left out of the time (keep), or a repaint with nothing changed (warm).
+template <class TRender>
+void TimeRepaints(benchmark::State &State, TGradient &Control, TPaint Paint, const TRender &Render)
 {
-    TGradient Control;
-    SetLook(Control, Look, true, Target.Size);
-    QImage Image = ScreenImage(Target);
-    const auto Render = [&] { Control.render(&Image, QPoint(), QRegion(), QWidget::DrawChildren); };
-    // The memory of the picture is taken here, once.
     Render();
     Render();
     int Flip = 0;
@@ -162,6 +158,18 @@ void RenderGradient(benchmark::State &State, TTarget Target, const TLook &Look, 
         }
         Render();
     }
+}
+
+// The repaint of a control on a form, as a user waits for it: after a property write (cold), the
+// first repaint after that with nothing changed (keep), or any later one (warm); the control is
+// rendered into the screen's image.
+void RenderGradient(benchmark::State &State, TTarget Target, const TLook &Look, TPaint Paint)
+{
+    TGradient Control;
+    SetLook(Control, Look, true, Target.Size);
+    QImage Image = ScreenImage(Target);
+    const auto Render = [&] { Control.render(&Image, QPoint(), QRegion(), QWidget::DrawChildren); };
+    TimeRepaints(State, Control, Paint, Render);
 }
 
 // A small repaint of a huge control: a 24 x 24 region of a control of 4000 x 4000 device
@@ -185,22 +193,7 @@ void RepaintPart(benchmark::State &State, const TLook &Look, QSize Size, const Q
     const auto Render = [&] {
         Control.render(&Image, QPoint(100, 100), QRegion(Region), QWidget::DrawChildren);
     };
-    Render();
-    Render();
-    int Flip = 0;
-    for (auto _ : State) {
-        if (Paint == TPaint::Warm) {
-            Render();
-            continue;
-        }
-        Control.SetColor2(BandColor2[Flip ^= 1]);
-        if (Paint == TPaint::Keep) {
-            State.PauseTiming();
-            Render();
-            State.ResumeTiming();
-        }
-        Render();
-    }
+    TimeRepaints(State, Control, Paint, Render);
 }
 
 void FillArea(benchmark::State &State, QSize Size, const QBrush &Brush)

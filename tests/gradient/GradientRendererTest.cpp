@@ -1,6 +1,7 @@
 #include "GradientRenderer.h"
 #include "GradientFixtures.h"
 #include "ImageDifference.h"
+#include "NamedCase.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -10,16 +11,10 @@
 
 namespace {
 
-struct TRendererCase {
-    const char *Name;
+struct TRendererCase : TNamedCase {
     TGradientSettings Settings;
     int Width, Height;
 };
-
-void PrintTo(const TRendererCase &Case, std::ostream *Out)
-{
-    *Out << Case.Name;
-}
 
 // The settings the widget and the painter are both given, written through the settings' rules.
 TGradientSettings Make(TGrdShapeType Shape, TGradientType Style = gtLinear, int Angle = 0,
@@ -56,26 +51,26 @@ TGradientSettings Locked()
 // Every shape; every style of the straight shapes, with straight and slanted angles; borders on
 // either side and both; the background; system colours; the palette locked.
 const TRendererCase Cases[] = {
-    {"RectangleStripes0", Make(gsRectangle), 61, 37},
-    {"RectangleStripes90", Make(gsRectangle, gtLinear, 90), 61, 37},
-    {"RectangleSlanted30", Make(gsRectangle, gtLinear, 30), 63, 41},
-    {"RectangleSlanted150Borders", Make(gsRectangle, gtLinear, 150, 5, 3), 63, 41},
-    {"RectangleBiLinear0", Make(gsRectangle, gtBiLinear, 0), 45, 52},
-    {"RectangleBiLinear60Border2", Make(gsRectangle, gtBiLinear, 60, 0, 6), 57, 47},
-    {"RectangleRadial", Make(gsRectangle, gtRadial), 70, 43},
-    {"RectangleRadialBorders", Make(gsRectangle, gtRadial, 0, 4, 4), 70, 43},
-    {"SquareStripes90Border1", Make(gsSquare, gtLinear, 90, 6), 64, 45},
-    {"SquareSlanted135", Make(gsSquare, gtLinear, 135), 47, 66},
-    {"SquareRadialBackground", Make(gsSquare, gtRadial, 0, 0, 0, true), 64, 45},
-    {"RoundRect", Make(gsRoundRect), 77, 49},
-    {"RoundRectBorders", Make(gsRoundRect, gtLinear, 0, 3, 5), 77, 49},
-    {"RoundSquareBackground", Make(gsRoundSquare, gtLinear, 0, 2, 0, true), 59, 71},
-    {"Circle", Make(gsCircle), 67, 67},
-    {"CircleBorder2", Make(gsCircle, gtLinear, 0, 0, 7), 52, 61},
-    {"Ellipse", Make(gsEllipse), 81, 39},
-    {"EllipseBackgroundBorders", Make(gsEllipse, gtLinear, 0, 4, 2, true), 81, 39},
-    {"SystemColours", SystemColoured(), 55, 40},
-    {"PaletteLocked", Locked(), 50, 50},
+    {{"RectangleStripes0"}, Make(gsRectangle), 61, 37},
+    {{"RectangleStripes90"}, Make(gsRectangle, gtLinear, 90), 61, 37},
+    {{"RectangleSlanted30"}, Make(gsRectangle, gtLinear, 30), 63, 41},
+    {{"RectangleSlanted150Borders"}, Make(gsRectangle, gtLinear, 150, 5, 3), 63, 41},
+    {{"RectangleBiLinear0"}, Make(gsRectangle, gtBiLinear, 0), 45, 52},
+    {{"RectangleBiLinear60Border2"}, Make(gsRectangle, gtBiLinear, 60, 0, 6), 57, 47},
+    {{"RectangleRadial"}, Make(gsRectangle, gtRadial), 70, 43},
+    {{"RectangleRadialBorders"}, Make(gsRectangle, gtRadial, 0, 4, 4), 70, 43},
+    {{"SquareStripes90Border1"}, Make(gsSquare, gtLinear, 90, 6), 64, 45},
+    {{"SquareSlanted135"}, Make(gsSquare, gtLinear, 135), 47, 66},
+    {{"SquareRadialBackground"}, Make(gsSquare, gtRadial, 0, 0, 0, true), 64, 45},
+    {{"RoundRect"}, Make(gsRoundRect), 77, 49},
+    {{"RoundRectBorders"}, Make(gsRoundRect, gtLinear, 0, 3, 5), 77, 49},
+    {{"RoundSquareBackground"}, Make(gsRoundSquare, gtLinear, 0, 2, 0, true), 59, 71},
+    {{"Circle"}, Make(gsCircle), 67, 67},
+    {{"CircleBorder2"}, Make(gsCircle, gtLinear, 0, 0, 7), 52, 61},
+    {{"Ellipse"}, Make(gsEllipse), 81, 39},
+    {{"EllipseBackgroundBorders"}, Make(gsEllipse, gtLinear, 0, 4, 2, true), 81, 39},
+    {{"SystemColours"}, SystemColoured(), 55, 40},
+    {{"PaletteLocked"}, Locked(), 50, 50},
 };
 
 constexpr qreal Ratios[] = {1, 1.5, 2};

@@ -1,4 +1,5 @@
 #include "ImageDifference.h"
+#include "NamedCase.h"
 #include "Pixels.h"
 #include "QuickFixtures.h"
 
@@ -9,16 +10,10 @@
 
 namespace {
 
-struct TPixelCase {
-    const char *Name;
+struct TPixelCase : TNamedCase {
     TGradientProps Props;
     int Width, Height;
 };
-
-void PrintTo(const TPixelCase &Case, std::ostream *Out)
-{
-    *Out << Case.Name;
-}
 
 TGradientProps Look(TGrdShapeType Shape, TGradientType Style, int Angle = 0)
 {
@@ -46,51 +41,66 @@ TGradientProps Borders(TGradientProps P, int Border1, int Border2)
 }
 
 const TPixelCase Cases[] = {
-    {"RectangleLinear0", Look(gsRectangle, gtLinear, 0), 61, 43},
-    {"RectangleLinear90", Look(gsRectangle, gtLinear, 90), 61, 43},
-    {"RectangleLinear30", Look(gsRectangle, gtLinear, 30), 61, 43},
-    {"RectangleBiLinear135", Look(gsRectangle, gtBiLinear, 135), 61, 43},
-    {"RectangleRadial", Look(gsRectangle, gtRadial), 61, 43},
-    {"SquareLinear60", Look(gsSquare, gtLinear, 60), 70, 52},
-    {"SquareBiLinear0", Look(gsSquare, gtBiLinear, 0), 52, 70},
-    {"SquareRadial", Look(gsSquare, gtRadial), 70, 52},
-    {"RoundRect", Look(gsRoundRect, gtRadial), 73, 49},
-    {"RoundRectLinearStyle", Look(gsRoundRect, gtLinear, 45), 73, 49},
-    {"RoundSquare", Look(gsRoundSquare, gtRadial), 64, 57},
-    {"RoundSquareBiLinearStyle", Look(gsRoundSquare, gtBiLinear, 20), 64, 57},
-    {"Circle", Look(gsCircle, gtRadial), 65, 65},
-    {"CircleLinearStyle", Look(gsCircle, gtLinear, 110), 71, 58},
-    {"Ellipse", Look(gsEllipse, gtRadial), 90, 47},
-    {"EllipseBiLinearStyle", Look(gsEllipse, gtBiLinear, 170), 90, 47},
-    {"Borders", Borders(Look(gsRectangle, gtLinear, 30), 6, 9), 80, 60},
-    {"BordersOfACircle", Borders(Look(gsCircle, gtRadial), 4, 3), 66, 66},
-    {"BordersLargerThanTheArea", Borders(Look(gsRectangle, gtBiLinear, 0), 30, 30), 40, 40},
-    {"FillBackgroundCircle",
-     With(Look(gsCircle, gtRadial), [](TGradientProps &P) { P.FillBackground = true; }), 80, 50},
-    {"FillBackgroundRoundRect",
+    {{"RectangleLinear0"}, Look(gsRectangle, gtLinear, 0), 61, 43},
+    {{"RectangleLinear90"}, Look(gsRectangle, gtLinear, 90), 61, 43},
+    {{"RectangleLinear30"}, Look(gsRectangle, gtLinear, 30), 61, 43},
+    {{"RectangleBiLinear135"}, Look(gsRectangle, gtBiLinear, 135), 61, 43},
+    {{"RectangleRadial"}, Look(gsRectangle, gtRadial), 61, 43},
+    {{"SquareLinear60"}, Look(gsSquare, gtLinear, 60), 70, 52},
+    {{"SquareBiLinear0"}, Look(gsSquare, gtBiLinear, 0), 52, 70},
+    {{"SquareRadial"}, Look(gsSquare, gtRadial), 70, 52},
+    {{"RoundRect"}, Look(gsRoundRect, gtRadial), 73, 49},
+    {{"RoundRectLinearStyle"}, Look(gsRoundRect, gtLinear, 45), 73, 49},
+    {{"RoundSquare"}, Look(gsRoundSquare, gtRadial), 64, 57},
+    {{"RoundSquareBiLinearStyle"}, Look(gsRoundSquare, gtBiLinear, 20), 64, 57},
+    {{"Circle"}, Look(gsCircle, gtRadial), 65, 65},
+    {{"CircleLinearStyle"}, Look(gsCircle, gtLinear, 110), 71, 58},
+    {{"Ellipse"}, Look(gsEllipse, gtRadial), 90, 47},
+    {{"EllipseBiLinearStyle"}, Look(gsEllipse, gtBiLinear, 170), 90, 47},
+    {{"Borders"}, Borders(Look(gsRectangle, gtLinear, 30), 6, 9), 80, 60},
+    {{"BordersOfACircle"}, Borders(Look(gsCircle, gtRadial), 4, 3), 66, 66},
+    {{"BordersLargerThanTheArea"}, Borders(Look(gsRectangle, gtBiLinear, 0), 30, 30), 40, 40},
+    {{"FillBackgroundCircle"},
+     With(Look(gsCircle, gtRadial), [](TGradientProps &P) { P.FillBackground = true; }),
+     80,
+     50},
+    {{"FillBackgroundRoundRect"},
      With(Look(gsRoundRect, gtRadial),
           [](TGradientProps &P) {
               P.FillBackground = true;
               P.RoundFactor = 200;
           }),
-     80, 50},
-    {"OneBand", With(Look(gsEllipse, gtRadial), [](TGradientProps &P) { P.PortionFactor = 0; }), 50,
+     80,
+     50},
+    {{"OneBand"},
+     With(Look(gsEllipse, gtRadial), [](TGradientProps &P) { P.PortionFactor = 0; }),
+     50,
      30},
-    {"OneColour",
-     With(Look(gsRectangle, gtLinear, 30), [](TGradientProps &P) { P.Color2 = P.Color1; }), 50, 30},
-    {"Bands256Linear", With(Plain(gsRectangle, gtLinear, 0, 255), [](TGradientProps &) {}), 40,
+    {{"OneColour"},
+     With(Look(gsRectangle, gtLinear, 30), [](TGradientProps &P) { P.Color2 = P.Color1; }),
+     50,
+     30},
+    {{"Bands256Linear"},
+     With(Plain(gsRectangle, gtLinear, 0, 255), [](TGradientProps &) {}),
+     40,
      300},
-    {"Bands256Circle", With(Plain(gsCircle, gtRadial, 0, 255), [](TGradientProps &) {}), 530, 520},
-    {"Bands256Slanted", With(Plain(gsSquare, gtLinear, 150, 255), [](TGradientProps &) {}), 310,
+    {{"Bands256Circle"},
+     With(Plain(gsCircle, gtRadial, 0, 255), [](TGradientProps &) {}),
+     530,
+     520},
+    {{"Bands256Slanted"},
+     With(Plain(gsSquare, gtLinear, 150, 255), [](TGradientProps &) {}),
+     310,
      300},
-    {"SystemColours",
+    {{"SystemColours"},
      With(Look(gsRoundSquare, gtRadial),
           [](TGradientProps &P) {
               P.Color1 = clBtnFace;
               P.Color2 = clHighlight;
           }),
-     60, 60},
-    {"Tiny", Look(gsCircle, gtRadial), 3, 2},
+     60,
+     60},
+    {{"Tiny"}, Look(gsCircle, gtRadial), 3, 2},
 };
 
 class QuickPixelsTest : public ::testing::TestWithParam<TPixelCase> {};

@@ -3,22 +3,17 @@
 // sweep its shortest corner sections and tips of -1, where the bands' position ranges reach
 // the ends of the sweep.
 #include "Gradient.h"
+#include "NamedCase.h"
 #include "PaintChecker.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TLimitCase {
-    const char *Title;
+struct TLimitCase : TNamedCase {
     TGrdShapeType Shape;
     int Width, Height;
 };
-
-void PrintTo(const TLimitCase &Case, std::ostream *Out)
-{
-    *Out << Case.Title;
-}
 
 } // namespace
 
@@ -52,10 +47,10 @@ TEST_P(PaintLimitsTest, EveryAngleAndBorderKeepsThePaintInsideItsArea)
 
 INSTANTIATE_TEST_SUITE_P(
     Areas, PaintLimitsTest,
-    ::testing::Values(TLimitCase{"OnePixel", gsRectangle, 1, 1},
-                      TLimitCase{"OneRow", gsRectangle, 7, 1},
-                      TLimitCase{"OneColumn", gsRectangle, 1, 7},
-                      TLimitCase{"TwoByThree", gsRectangle, 2, 3},
-                      TLimitCase{"SquareOfOneInATallControl", gsSquare, 1, 65537},
-                      TLimitCase{"SquareOfTwoInAWideControl", gsSquare, 65537, 2}),
-    [](const auto &Info) { return std::string(Info.param.Title); });
+    ::testing::Values(TLimitCase{{"OnePixel"}, gsRectangle, 1, 1},
+                      TLimitCase{{"OneRow"}, gsRectangle, 7, 1},
+                      TLimitCase{{"OneColumn"}, gsRectangle, 1, 7},
+                      TLimitCase{{"TwoByThree"}, gsRectangle, 2, 3},
+                      TLimitCase{{"SquareOfOneInATallControl"}, gsSquare, 1, 65537},
+                      TLimitCase{{"SquareOfTwoInAWideControl"}, gsSquare, 65537, 2}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
