@@ -5,15 +5,8 @@
 #include <atomic>
 #include <gtest/gtest.h>
 
-using Orvel::CreatePalette;
-using Orvel::DeleteObject;
-using Orvel::GetPaletteEntries;
-using Orvel::HPALETTE;
-using Orvel::LOGPALETTE;
-using Orvel::PALETTEENTRY;
-using Orvel::PaletteVersion;
-using Orvel::RealizePalette;
-using Orvel::SelectPalette;
+// The palette calls, as an application of the classic interface writes them.
+using namespace Orvel;
 using Orvel::Internal::CreatedPaletteCount;
 using Orvel::Internal::LivePaletteCount;
 
