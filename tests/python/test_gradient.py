@@ -28,6 +28,15 @@ def test_defaults(app):
     assert (grad.Angle(), grad.PaletteLock(), grad.FillBackground()) == (0, False, False)
 
 
+def test_bounds_are_clamped(app):
+    grad = TGradient()
+    grad.SetBounds(-20000000, 5, 30000000, -4)
+    assert (grad.x(), grad.y(), grad.Width(), grad.Height()) == (-16777215, 5, 16777215, 0)
+    grad.SetWidth(40)
+    grad.SetHeight(30)
+    assert grad.size().width() == 40 and grad.size().height() == 30
+
+
 # name, values written in turn, what each leaves stored (out of range: ignored or clamped)
 RANGE_CASES = [
     ("Angle", [30, 180, -1, 179], [30, 30, 30, 179]),
