@@ -266,7 +266,11 @@ TEST_F(VectorOutputTest, PdfHoldsShapesAndNoImage)
     EXPECT_GT(Objects, 4);
 }
 
-TEST_F(VectorOutputTest, PdfAt600DpiShowsTheControlsBands)
+// Poppler draws the page in a process of its own: a suite of its own, which a run under
+// qemu-user leaves out with the other tests that start programs.
+class PopplerPageTest : public VectorOutputTest {};
+
+TEST_F(PopplerPageTest, PdfAt600DpiShowsTheControlsBands)
 {
     const QString Poppler = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (Poppler.isEmpty())

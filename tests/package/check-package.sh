@@ -95,13 +95,16 @@ else
     [ -f "$lib/libOrvelGradient.a" ] || fail "no libOrvelGradient.a in $lib"
     ! ls "$lib"/libOrvelGradient.so* >/dev/null 2>&1 || fail "a shared library was installed too"
     # Every name the archive gives other objects is the API's or lies in the project's internal
-    # namespace.
+    # namespace, but for the init and cleanup functions of its resources, which Qt names globally
+    # so that Q_INIT_RESOURCE can reach them (whether the translations' resources sit in the
+    # archive or in an object file beside it depends on the compiler and Qt's version).
     global=$(nm -C --defined-only --extern-only "$lib/libOrvelGradient.a" | awk 'NF >= 3' |
              cut -d' ' -f3- | sort -u)
     stray=$(echo "$global" | grep -Ev "$theirs" | grep -Ev "$public" |
             grep -Ev '^((typeinfo|typeinfo name|vtable|guard variable) for |[a-z]+ )?Orvel::Internal::' |
             grep -Ev "$private_classes" |
-            grep -Ev '^(qInitResources_orvel|qCleanupResources_orvel)\(\)$' || true)
+            grep -Ev '^q(Init|Cleanup)Resources_(orvel|OrvelGradient_translations)\(\)$' ||
+            true)
     [ -z "$stray" ] || fail "the static library gives internals global names:"$'\n'"$stray"
 fi
 
