@@ -101,6 +101,20 @@ def test_qt_properties_by_name(app):
     assert grad.property("Color1") == orvel.clBlue
 
 
+# the enumeration members PyQt6 would otherwise hand to Qt as Python objects
+@pytest.mark.parametrize("name, member", [
+    ("Shape", TGrdShapeType.gsCircle),
+    ("Style", orvel.TGradientType.gtRadial),
+    ("Color1System", orvel.TSystemColorName.clBtnFace),
+])
+def test_set_property_takes_enumeration_members(app, name, member):
+    grad = TGradient()
+    assert grad.setProperty(name, member) and grad.property(name) is member
+    assert not grad.setProperty(name, object()) and grad.property(name) is member
+    assert not grad.setProperty("NotAProperty", member)  # a dynamic property, as in Qt
+    assert grad.property("NotAProperty") is member
+
+
 # what is written, the TColor stored
 COLOR_CASES = [
     (0x0000FF, orvel.clRed),  # the classic order, 0x00BBGGRR
