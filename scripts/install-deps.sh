@@ -21,6 +21,8 @@ packages=(
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtqml-models
     xvfb xauth
     dbus-daemon at-spi2-core python3-pyatspi
+    python3-dev python3-pyqt6 pyqt6-dev sip-tools python3-pytest pyqt6-dev-tools
+    python3-pyqt6.qtqml python3-pyqt6.qtquick
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-svg-dev poppler-utils
     doxygen qt6-documentation-tools

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QThread>
 #include <QTranslator>
 
 #include <memory>
@@ -18,14 +19,29 @@ bool InstallTranslations(const QString &Catalogue)
     QCoreApplication *App = QCoreApplication::instance();
     if (App == nullptr)
         return false;
-    // The application owns the translator, and removes it when it goes.
-    auto Translator = std::make_unique<QTranslator>(App);
+    auto Translator = std::make_unique<QTranslator>();
     const QLocale Locale;
     for (const QString &Folder : {InstalledTranslationsFolder(), QStringLiteral(":/i18n")}) {
         if (Translator->load(Locale, Catalogue, QStringLiteral("_"), Folder) &&
             !Translator->isEmpty()) {
-            QCoreApplication::installTranslator(Translator.get());
-            Translator.release();
+            // The application owns the translator, and removes it when it goes. A library
+            // loaded by another thread (QML's type loader loads plug-ins on its own thread)
+            // hands the translator to the application's thread, which installs it, so the
+            // language change reaches the windows on their own thread.
+            QTranslator *Loaded = Translator.release();
+            if (QThread::currentThread() == App->thread()) {
+                Loaded->setParent(App);
+                QCoreApplication::installTranslator(Loaded);
+            } else {
+                Loaded->moveToThread(App->thread());
+                QMetaObject::invokeMethod(
+                    App,
+                    [App, Loaded] {
+                        Loaded->setParent(App);
+                        QCoreApplication::installTranslator(Loaded);
+                    },
+                    Qt::QueuedConnection);
+            }
             return true;
         }
     }

@@ -13,8 +13,9 @@ namespace Orvel::Internal {
 // (<prefix>/share/orvel/translations), where a language can be added without a rebuild, then in
 // the resources the build put it in (":/i18n"). Nothing is installed when neither has one for
 // the languages, or when the file holds no translation (the source language's own). Returns
-// whether a translator was installed. Needs the application object; without one it does
-// nothing.
+// whether a translator was installed. Called on another thread than the application's, it hands
+// the translator over, and the application's thread installs it when its event loop next runs.
+// Needs the application object; without one it does nothing.
 //
 // The libraries' own catalogue, "orvel" (the gradient's screen-reader texts, the classic
 // controls', the dialogs', the verbs' and the help texts), is installed by this library itself
