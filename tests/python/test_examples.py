@@ -19,7 +19,10 @@ def run(tmp_path, script, *python_code):
     code = [f"import PyQt6.uic.objcreator as o; o.widgetPluginPath.append({env['ORVEL_UIC_PLUGINS']!r})",
             "import runpy, sys", f"sys.argv = [{str(script)!r}, '--screenshot', {str(picture)!r}]",
             f"runpy.run_path({str(script)!r}, run_name='__main__')"]
-    subprocess.run([sys.executable, "-c", "\n".join(code)], env=env, check=True, timeout=60)
+    done = subprocess.run([sys.executable, "-c", "\n".join(code)], env=env, check=True, timeout=60,
+                          stderr=subprocess.PIPE, text=True)
+    # Qt's warnings about objects (a child made on another thread than its parent's) mean a fault.
+    assert "QObject" not in done.stderr, done.stderr
     image = QImage(str(picture))
     assert not image.isNull()
     return image
