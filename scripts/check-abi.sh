@@ -149,9 +149,16 @@ cache="$build/CMakeCache.txt"
 if [ -f "$cache" ] && ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$compiler" "$cache"; then
     rm -rf "$cache" "$build/CMakeFiles"
 fi
+# abidw knows a public type by the path of its header in the debug information, which must be
+# the one the header list gives. moc's files include a header by a path up from the build folder
+# (.../autogen/../../src/controls/GraphicControl.h), so the classes with Q_OBJECT, whose
+# definitions the debug information may take from those, would count as private and go
+# unchecked; with AUTOMOC_PATH_PREFIX moc's files include them by name, through the include
+# folders, and the path is the header's own.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$compiler" \
     -DORVEL_BUILD_TESTS=OFF -DORVEL_BUILD_BENCH=OFF -DORVEL_BUILD_DESIGNER=OFF \
-    -DORVEL_BUILD_QUICK=OFF -DORVEL_BUILD_PYTHON=OFF -DORVEL_BUILD_DOCS=OFF >/dev/null
+    -DORVEL_BUILD_QUICK=OFF -DORVEL_BUILD_PYTHON=OFF -DORVEL_BUILD_DOCS=OFF \
+    -DCMAKE_AUTOMOC_PATH_PREFIX=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target OrvelGradient
 headers=()
 while IFS= read -r header; do
