@@ -15,7 +15,8 @@
 #                                     to take in added API; review the diff of abi/ in the commit)
 #   scripts/check-abi.sh --self-test  builds nothing: plants faults in copies of the baseline (an
 #                                     exported function removed, a public struct's layout
-#                                     changed, ...) and checks that the comparison sees each
+#                                     changed, a class grown behind its d-pointer, ...) and
+#                                     checks that the comparison sees each
 # The baseline belongs to one toolchain, Debian 12's GCC 12 and Qt 6.4 on x86-64: the description
 # holds the layout of the Qt and standard library types the API uses, which differ elsewhere.
 # On any other system the check and --update skip with exit status 77.
@@ -57,6 +58,31 @@ soname_of() {
     sed -n "1s/.* soname='\([^']*\)'.*/\1/p" "$1"
 }
 
+# The size of each class and struct a description defines, and the offset of each data member,
+# one line each ("TPenState size 96", "TPenState::Width at 32"). abidiff reports a type's change
+# through the functions that take or return it, but not a change of a class that only its own
+# methods use (through `this`), as TGradient: its size and members are compared here.
+layouts() {
+    awk '
+        /<(class|union)-decl / && / size-in-bits=/ && !/is-declaration-only=/ && !/\/>$/ {
+            match($0, / name=\x27[^\x27]*\x27/); name = substr($0, RSTART + 7, RLENGTH - 8)
+            match($0, / size-in-bits=\x27[0-9]*\x27/); size = substr($0, RSTART + 15, RLENGTH - 16)
+            stack[++depth] = name; print name " size " size; next
+        }
+        /<(class|union)-decl / && !/\/>$/ { stack[++depth] = ""; next }
+        /<\/(class|union)-decl>/ { depth--; next }
+        /<data-member / && /layout-offset-in-bits=/ {
+            match($0, /layout-offset-in-bits=\x27[0-9]*\x27/); offset = substr($0, RSTART + 23, RLENGTH - 24)
+            next
+        }
+        /<var-decl / && offset != "" && depth > 0 && stack[depth] != "" {
+            match($0, / name=\x27[^\x27]*\x27/)
+            print stack[depth] "::" substr($0, RSTART + 7, RLENGTH - 8) " at " offset
+        }
+        /<\/data-member>/ { offset = "" }
+    ' "$1" | sort -u
+}
+
 # Compares the description New with Old and prints abidiff's report. Returns 0 when New keeps
 # Old's ABI (the same, or only additions), 1 when it breaks it, 3 when the soname changed.
 compare() {
@@ -72,6 +98,17 @@ compare() {
     if ((status & 3)); then
         echo "check-abi: abidiff failed (status $status)" >&2
         exit 2
+    fi
+    local changed
+    changed=$(comm -23 <(layouts "$old") <(layouts "$new"))
+    if [ -n "$changed" ]; then
+        echo "check-abi: layouts of the baseline's types that changed; in the baseline:"
+        sed 's/^/  /' <<<"$changed"
+        echo "check-abi: now:"
+        comm -13 <(layouts "$old") <(layouts "$new") |
+            grep -F -f <(sed 's/\(::\| size \| at \).*//' <<<"$changed" | sort -u) |
+            sed 's/^/  /' || true
+        return 1
     fi
     if ((status & 8)); then
         return 1
@@ -114,6 +151,9 @@ if [ "$mode" = self-test ]; then
     # A member of a public struct moved and the struct grown, as when a member is added.
     plant layout "/<class-decl name='TPenState' size-in-bits='96'/,/<\/class-decl>/{
         s/size-in-bits='96'/size-in-bits='128'/; s/layout-offset-in-bits='72'/layout-offset-in-bits='96'/ }"
+    # A data member beside TGradient's d-pointer, which only the class's own methods see.
+    plant member "/<class-decl name='TGradient' size-in-bits='448'/,/<\/class-decl>/{
+        s/size-in-bits='448'/size-in-bits='512'/; s/layout-offset-in-bits='384'/layout-offset-in-bits='448'/ }"
     # An internal of ORVEL_PRIVATE_API gone, which the check leaves out.
     private=_ZN5Orvel8Internal19InstallTranslationsERK7QString
     plant private "/<elf-symbol name='$private'/d; s/ elf-symbol-id='$private@@ORVEL_PRIVATE_API'//"
@@ -121,6 +161,7 @@ if [ "$mode" = self-test ]; then
     expect "the baseline against itself passes" 0 "$baseline" "$baseline"
     expect "a removed exported function fails" 1 "$baseline" "$work/removed.abi"
     expect "a changed layout of a public struct fails" 1 "$baseline" "$work/layout.abi"
+    expect "a class grown behind its d-pointer fails" 1 "$baseline" "$work/member.abi"
     expect "an added exported function passes" 0 "$work/removed.abi" "$baseline"
     expect "a removed ORVEL_PRIVATE_API function passes" 0 "$baseline" "$work/private.abi"
     expect "a new soname asks for a new baseline" 3 "$baseline" "$work/soname.abi"
