@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvelExport.h"
+#include "AutotestExport_p.h"
 
 #include <QString>
 
@@ -21,9 +21,9 @@ namespace Orvel::Internal {
 // controls', the dialogs', the verbs' and the help texts), is installed by this library itself
 // when the application object starts, once per process; a program calls this only for a
 // catalogue of its own.
-ORVEL_EXPORT bool InstallTranslations(const QString &Catalogue);
+ORVEL_PRIVATE_EXPORT bool InstallTranslations(const QString &Catalogue);
 
 // The folder InstallTranslations looks in first.
-[[nodiscard]] ORVEL_EXPORT QString InstalledTranslationsFolder();
+[[nodiscard]] QString InstalledTranslationsFolder();
 
 } // namespace Orvel::Internal

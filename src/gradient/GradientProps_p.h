@@ -66,8 +66,8 @@ struct TGradientProps {
 namespace Orvel::Internal {
 
 // The settings' stored values, for the painter.
-[[nodiscard]] ORVEL_PRIVATE_EXPORT TGradientProps PropsOf(const TGradientSettings &Settings);
+[[nodiscard]] ORVEL_AUTOTEST_EXPORT TGradientProps PropsOf(const TGradientSettings &Settings);
 // A control's settings' stored values.
-[[nodiscard]] ORVEL_PRIVATE_EXPORT TGradientProps PropsOf(const TGradient &Control);
+[[nodiscard]] ORVEL_AUTOTEST_EXPORT TGradientProps PropsOf(const TGradient &Control);
 
 } // namespace Orvel::Internal

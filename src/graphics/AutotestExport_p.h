@@ -12,7 +12,9 @@
 #define ORVEL_AUTOTEST_EXPORT
 #endif
 
-// The export macro of the few internals that the project's own QML module paints with. They are
-// exported from every build, as Qt exports the private API its own modules share, but declared
-// only in private headers: applications get no promise about them.
+// The export macro of the few internals that the project's own modules use: the QML module names
+// system colours with them, the demonstration program loads its catalogue. They are exported
+// from every build, as Qt exports the private API its own modules share, but declared only in
+// private headers, and their names carry the version ORVEL_PRIVATE_API (cmake/OrvelGradient.map),
+// not the API's ORVEL_1: applications get no promise about them.
 #define ORVEL_PRIVATE_EXPORT ORVEL_EXPORT

@@ -15,12 +15,12 @@ TCanvas::TCanvas() : TDeviceContext(std::make_unique<TCanvasPrivate>()) {}
 
 TCanvas::TCanvas(TCanvasPrivate &Data) noexcept : TDeviceContext(Data) {}
 
-const TPenState &TCanvas::Pen() const noexcept
+TPenState TCanvas::Pen() const noexcept
 {
     return StateOf(*this).Pen;
 }
 
-const TBrushState &TCanvas::Brush() const noexcept
+TBrushState TCanvas::Brush() const noexcept
 {
     return StateOf(*this).Brush;
 }

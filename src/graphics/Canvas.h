@@ -172,10 +172,10 @@ public:
     /// A canvas with the default pen (black, 1 pixel, solid) and brush (white, solid).
     TCanvas();
 
-    /// The current pen.
-    [[nodiscard]] const TPenState &Pen() const noexcept;
-    /// The current brush.
-    [[nodiscard]] const TBrushState &Brush() const noexcept;
+    /// The current pen. A copy, so that how the canvas keeps its state stays its own.
+    [[nodiscard]] TPenState Pen() const noexcept;
+    /// The current brush. A copy, as Pen.
+    [[nodiscard]] TBrushState Brush() const noexcept;
 
     /// Sets the pen's colour for the figures drawn after it.
     void SetPenColor(TColor Color);

@@ -41,7 +41,7 @@ namespace Orvel::Internal {
 //
 // A canvas is made for every paint, so its private part lives inside it rather than in an
 // allocation of its own.
-class ORVEL_PRIVATE_EXPORT TQtCanvas : private TCanvasStorage, public TCanvas {
+class ORVEL_AUTOTEST_EXPORT TQtCanvas : private TCanvasStorage, public TCanvas {
 public:
     TQtCanvas(QPainter &Painter, const QRect &Clip);
     TQtCanvas(QPainter &Painter, const QRect &Clip, const QRect &Area);

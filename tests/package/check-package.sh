@@ -65,9 +65,10 @@ classes='(Orvel::)?(TGradient|TGradientSettings|TGraphicControl|TCanvas|TDeviceC
 functions='(Orvel::)?(PaintGradient|GradientImage|ColorToRGB|ToQRgb|ToQColor|SystemColorName|RegisterColorMetaType|CreatePalette|DeleteObject|SelectPalette|RealizePalette|GetPaletteEntries)'
 # The private parts of the public classes, named after them as Qt names its own (QWidgetPrivate).
 private_classes='^((typeinfo|typeinfo name|vtable) for )?(TCanvas|TDeviceContext|TGraphicControl|TGradient|TGradientSettings)Private(::|$)'
-# The private API that the project's QML module paints and names system colours with, and the
-# demonstration program loads its catalogue with, exported from every build.
-private_api='Orvel::Internal::(PaintGradient|CreateGradientPalette|PropsOf|SystemNameOf|ColorOfSystemName|InstallTranslations|InstalledTranslationsFolder)\(|^((typeinfo|typeinfo name|vtable) for )?Orvel::Internal::TQtCanvas(::|$)'
+# The private API that the project's QML module names system colours with, and the demonstration
+# program loads its catalogue with, exported from every build under the version
+# ORVEL_PRIVATE_API.
+private_api='^Orvel::Internal::(SystemNameOf|ColorOfSystemName|InstallTranslations)\('
 public="^((non-)?virtual thunk to |guard variable for )?$classes::|^(typeinfo|vtable|typeinfo name) for $classes\$|^(Orvel|Controls)::staticMetaObject\$|^$functions\(|^operator<<\(std::ostream&, TColor\)"
 # Qt's templates instantiated for our types are Qt's names (weak, so a static archive lists them),
 # a function template's with its return type first (GCC: "QDebug operator<< <...>", clang also
@@ -86,10 +87,19 @@ if [ "$kind" = shared ]; then
         fail "libOrvelGradient.so does not link to libOrvelGradient.so.1"
     soname=$(objdump -p "$lib/libOrvelGradient.so.1.0.0" | awk '$1 == "SONAME" { print $2 }')
     [ "$soname" = libOrvelGradient.so.1 ] || fail "soname is '$soname'"
-    exported=$(nm -D -C --defined-only "$lib/libOrvelGradient.so.1.0.0" | cut -d' ' -f3-)
+    # Each name with its version (Name@@ORVEL_1), and the two version nodes' own names.
+    versioned=$(nm -D -C --defined-only "$lib/libOrvelGradient.so.1.0.0" | cut -d' ' -f3- |
+                grep -Ev '^ORVEL_(1|PRIVATE_API)$')
+    exported=$(sed 's/@.*$//' <<<"$versioned")
     grep -q '^TGradient::SetShape(' <<<"$exported" || fail "TGradient::SetShape is not exported"
     stray=$(echo "$exported" | grep -Ev "$theirs" | grep -Ev "$public" | grep -Ev "$private_api" || true)
     [ -z "$stray" ] || fail "exports more than the API:"$'\n'"$stray"
+    # The private API alone carries ORVEL_PRIVATE_API, and everything else ORVEL_1.
+    misplaced=$(grep -v '@@ORVEL_PRIVATE_API$' <<<"$versioned" | grep -v '@@ORVEL_1$' || true)
+    misplaced+=$(grep '@@ORVEL_PRIVATE_API$' <<<"$versioned" | sed 's/@.*$//' |
+                 grep -Ev "$private_api" || true)
+    misplaced+=$(grep '@@ORVEL_1$' <<<"$versioned" | sed 's/@.*$//' | grep -E "$private_api" || true)
+    [ -z "$misplaced" ] || fail "names in the wrong version node:"$'\n'"$misplaced"
     ! ls "$lib"/libOrvelGradient.a >/dev/null 2>&1 || fail "a static library was installed too"
 else
     [ -f "$lib/libOrvelGradient.a" ] || fail "no libOrvelGradient.a in $lib"
