@@ -29,6 +29,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-svg-dev poppler-utils
     doxygen qt6-documentation-tools
+    reuse
     clang
     fonts-liberation fonts-dejavu-core
 )
