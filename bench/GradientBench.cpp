@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Paint times of TGradient and of Qt's own fills, printed as ratios to one solid fill of the
 // same device area measured in the same run. Every paint goes into an image made before the
 // timing starts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Frames of Qt Quick's software renderer showing one TGradient item, printed as ratios to the
 // same frames showing a solid Rectangle of the same size, measured in the same run. A cold
 // frame follows a change of a colour (the gradient paints its picture again); a warm frame

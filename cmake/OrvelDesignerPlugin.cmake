@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # A Qt Designer plug-in of this project: built into <build>/plugins/designer, where
 # scripts/run-designer.sh and the tests' Designer core look, with hidden symbols and with the
 # static libraries it links kept private to it, so that nothing of them clashes with other

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Parts of the tree that need packages the rest does not (the Qt Designer plug-in, the QML module,
 # the reference documentation) each have an option ORVEL_BUILD_<Part>.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # What the Python package needs, found without failing: Python's headers (Debian: python3-dev),
 # PyQt6 (python3-pyqt6), the .sip files of PyQt6's modules (pyqt6-dev) and sip-build
 # (sip-tools). Sets ORVEL_PYTHON_FOUND, ORVEL_PYTHON_SEEN (what was found, for the configure

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # The translations of one catalogue: translations/<Catalogue>_<language>.ts, every language
 # whose file is there (Catalogue_en.ts is the source language's file, which lupdate fills with
 # the texts to translate and which translates nothing). lrelease compiles them with the build

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Proves that the README's first commands work on a fresh Debian machine, the way a new user
 # meets them: bootstraps a minimal root of the given Debian release with mmdebstrap, puts a clean
 # clone of this repository's committed HEAD into it, and runs the commands of the README's first

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Installs the packages the build, the tests and the programs need, when missing, on Debian 12
 # (bookworm) or Debian 13 (trixie): the list is chosen by the release in /etc/os-release.
 set -euo pipefail
@@ -26,6 +29,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-svg-dev poppler-utils
     doxygen qt6-documentation-tools
+    reuse
     clang
     fonts-liberation fonts-dejavu-core
 )

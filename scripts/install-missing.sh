@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Installs those of the given Debian packages that are not installed yet, with apt-get, as root
 # or through sudo; does nothing when every one is there.
 #   scripts/install-missing.sh PACKAGE...

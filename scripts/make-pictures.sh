@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Makes the README's pictures again, rendered off screen so that they do not depend on the
 # display: the demonstration window (docs/kestrova.png), the Gradient Designer
 # (docs/gradient-designer.png) and the QML example (docs/quick-gallery.png, with Qt Quick's

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Builds the paint benchmark optimised, in out/bench, runs it on one core and prints its table:
 # the time of each case as a ratio to one solid fill of the same size.
 #   scripts/run-bench.sh                          the full run, a few minutes

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Cross-builds the tree for an ARM board and runs its tests under qemu-user, on a Debian 12
 # amd64 machine.
 #   scripts/run-cross-tests.sh aarch64    64-bit ARM (Debian arm64), in out/cross-aarch64

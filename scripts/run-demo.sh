@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Builds the demonstration program and starts it: a window when a display is present,
 # otherwise a screenshot of its window saved as PNG.
 set -euo pipefail

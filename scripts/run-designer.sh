@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Builds the Qt Designer plug-in and starts Qt Designer with it: the "Orvel" group of the widget
 # box holds TGradient, the "Orvel Classic" group the classic controls and the form class.
 # Arguments go to Designer (for example a .ui file to open).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Builds the gradient's fuzz target with clang (libFuzzer with AddressSanitizer and
 # UndefinedBehaviorSanitizer) in out/fuzz and runs it for a bounded time on a copy of the
 # checked-in seed corpus, so that the repository is left as it was. Fails on a crash, a hang, a
@@ -24,7 +27,8 @@ corpus="$build/corpus"
 findings="$build/findings"
 rm -rf "$corpus" "$findings"
 mkdir -p "$corpus" "$findings"
-cp tests/fuzz/corpus/* "$corpus/"
+# The seeds, without the .license file beside each.
+find tests/fuzz/corpus -type f ! -name '*.license' -exec cp -t "$corpus/" {} +
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Builds everything from scratch and runs every test.
 #   scripts/run-tests.sh                     optimised build with debug information, in out/tests
 #   scripts/run-tests.sh --sanitize          AddressSanitizer + UndefinedBehaviorSanitizer, in out/sanitize

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Saves a picture of the Gradient Designer editing a sample gradient, as PNG, without a display:
 //   graddesign_picture FILE.png
 #include "Colors.h"

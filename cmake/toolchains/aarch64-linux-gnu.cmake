@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Cross build for 64-bit ARM (Debian arm64) on a Debian build machine; tests run under qemu-user.
 #   cmake -S . -B out/cross-aarch64 --toolchain cmake/toolchains/aarch64-linux-gnu.cmake
 # scripts/run-cross-tests.sh installs the packages this needs and runs the tests.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Cross build for 32-bit ARM with hardware floating point (Debian armhf) on a Debian build
 # machine; tests run under qemu-user.
 #   cmake -S . -B out/cross-armhf --toolchain cmake/toolchains/arm-linux-gnueabihf.cmake

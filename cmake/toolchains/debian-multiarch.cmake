@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Shared part of the cross toolchains for Debian's multiarch packages: the target's compilers
 # (crossbuild-essential-<arch>), its libraries and Qt from <package>:<arch>, and Qt's build
 # tools (moc, uic, rcc, qmltyperegistrar...) from the build machine's own Qt. The including file

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Turns doxygen's help project into orvel.qch.
 #   cmake -DQHP=<html>/index.qhp -DQCH=<file>.qch -DQHELPGENERATOR=<program> -P MakeQch.cmake
 # Doxygen gives every keyword an id of its name and its anchor ("TGradient_",

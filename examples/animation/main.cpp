@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // An animation: the stripes turn from horizontal to vertical while the first colour goes from
 // blue to red, and back. QPropertyAnimation drives the properties by name; the label follows the
 // control's angleChanged signal.

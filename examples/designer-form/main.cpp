@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // A form made in Qt Designer with the Tarvik plug-in, compiled by uic: the form's gradients are
 // typed members of Ui::GradientForm, and uic's code sets their properties with typed calls
 // (setColor1(QColor(...)), setShape(Orvel::gsCircle)). The slider turns the sky's stripes.

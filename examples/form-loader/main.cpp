@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The same form as designer-form, read at run time with QUiLoader. QUiLoader makes the
 // gradients through the Tarvik plug-in (installed in Qt's designer plug-in folder, or found in
 // designer/ under a folder of QT_PLUGIN_PATH); the plug-in links the application's own shared

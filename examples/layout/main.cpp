@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Gradients in a layout: a row of three that share the width, and a wide one below them beside a
 // button. The control asks for 65 x 65 and takes whatever room the layout gives it.
 #include "../shared/Screenshot.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Gradients on paper: a sheet of four gradients printed through the print dialog, or saved as a
 // PDF (and, built with Qt SVG, as an SVG). On a printer, a PDF or an SVG each band of a gradient
 // is one filled shape, so the page is as sharp as the printer and any zoom of a viewer.

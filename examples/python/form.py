@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 """The form of examples/designer-form, made in Qt Designer with the Orvel plug-in, as pyuic6
 compiles it (pyuic6 GradientForm.ui -o Ui_GradientForm.py); here compiled when it runs, with
 PyQt6.uic.compileUi, which is what pyuic6 does.

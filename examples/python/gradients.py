@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 """A window of gradients, with a slider on the angle of the striped ones.
 
     /usr/bin/python3 gradients.py [--screenshot FILE.png]

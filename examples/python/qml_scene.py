@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 """A QML scene with the Orvel module's TGradient, loaded by PyQt6's QQmlApplicationEngine.
 
     /usr/bin/python3 qml_scene.py [--screenshot FILE.png]

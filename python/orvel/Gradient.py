@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 """The control, its settings, its colours and the painter without a widget, as <orvel/Gradient.h>
 and the headers it includes declare them. Forms compiled by pyuic6 from a .ui file of Qt Designer
 import TGradient from here (``from orvel.Gradient import TGradient``), as C++ forms include

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 """The control's enumerations, as <orvel/GradientTypes.h> declares them.
 
 Python enumerations with the C++ values: TGradient.setShape(TGrdShapeType.gsCircle). Orvel holds

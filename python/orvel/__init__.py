@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 """The Orvel gradient control for PyQt6.
 
 Everything lives in orvel.Gradient, the module that forms compiled by pyuic6 import

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # A plug-in of PyQt6's form compiler, pyuic6, and of PyQt6.uic.loadUi, which read it from PyQt6's
 # uic/widget-plugins folder (PyQt6.uic.objcreator.widgetPluginPath).
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 // What tests and benchmarks reach inside the windowless control base. Not installed:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The design-time package: a Qt Designer plug-in that holds the gradient control, its editor,
 // the Gradient Designer and the about box. Applications never load it; they link the control's
 // library instead.

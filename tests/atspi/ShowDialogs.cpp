@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Shows the Gradient Designer, bound to a gradient on a window of its own, and the about box,
 // each as a person meets them, for the screen reader test to read; runs until it is ended.
 #include "GradAbout.h"

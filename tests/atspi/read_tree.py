@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 """Reads the demonstration window and the dialogs over the AT-SPI bus, as a screen reader does,
 prints each tree and checks what a reader needs: no nameless filler, every gradient named and
 described, every control of a dialog with a role, a name of its own among its siblings and an

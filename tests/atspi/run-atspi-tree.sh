@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Reads the trees of the demonstration program and the dialogs over AT-SPI:
 #   run-atspi-tree.sh KESTROVA DIALOGS
 # on a private Xvfb display (read_tree.py starts it) and session bus. Exits 77 (skipped) where a tool is missing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Partial repaints of a window at the screen's own scale, as Qt's backing store gives them. The
 // folder runs once for each scale factor (tests/controls/CMakeLists.txt): fractional ones map a
 // repaint's region to device pixels that are not whole logical pixels.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The demonstration window as a screen reader reads it: every gradient named by its caption,
 // the background by what it is, the bevels as separators.
 #include "KestrovaMain.h"

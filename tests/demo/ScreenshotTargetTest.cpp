@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // What --screenshot does with each kind of thing its file name can name. Every target lives in a
 // temporary folder: the device nodes are made there (as root) or, without the right to make
 // them, are the system's own /dev/null and /dev/full, which a user who is not root cannot

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The classic controls' Qt Designer plug-in, loaded as Designer and QUiLoader load it.
 
 #include "Form.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // What a screen reader finds in the Gradient Designer: every control with its role, a name of
 // its own within its group, and an action or a value that does what a click or a key does.
 #include "DesignFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Editing in the dialog through real input on its controls.
 #include "Beep.h"
 #include "DesignFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The dialog as the stored layout makes it, before and after binding.
 #include "DesignFixture.h"
 #include "SpeedButton.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Binding the dialog to a control: the saved copy, the caption and the loading that runs the
 // handlers.
 #include "DesignFixture.h"

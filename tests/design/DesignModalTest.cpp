@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The dialog in its modal loop, ended as the component editor ends it.
 #include "DesignFixture.h"
 #include "GradAbout.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Colours in Qt Designer: shown and picked as QColor, system colours kept by name, and what Save
 // writes read back alike by Designer, QUiLoader and uic-generated code.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // What the two dialogs share as forms: their font and their place on the screen.
 #include "Fonts.h"
 #include "GradAbout.h"

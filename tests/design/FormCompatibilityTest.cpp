@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The project's forms saved from Qt Designer read back alike on every Qt the project supports.
 // Saved for the oldest of them, as the project starts Designer, every enumeration and set is
 // spelt the way that Qt reads it; in either spelling, the saved form loads with the value of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The project's own forms in Qt Designer's core with the project's plug-ins: every property they
 // set is one Designer reads, and saving a form unchanged keeps every widget and property.
 

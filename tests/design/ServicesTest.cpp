@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Random numbers and button pictures.
 #include "Glyph.h"
 #include "Random.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The design-time package in Qt Designer's own core: from the widget box through the verbs and
 // the dialogs back into the form that Save writes.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The tests' reading of enumerations in saved forms: a value reads the same in the spelling of
 // each Designer version, and a name of another enumeration or scope reads as no value.
 

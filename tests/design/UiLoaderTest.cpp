@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Forms with gradients loaded at run time, without compiling them: QUiLoader makes the controls
 // through the design-time package, which links the library this program links, so they are
 // this program's own TGradient.

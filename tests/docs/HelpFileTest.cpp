@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // orvel.qch registered in a help collection of its own, as Qt Creator registers it: Help > Index
 // finds the control by its name, and context help (F1) finds each kind of public name by the
 // qualified name the editor asks for, on the page that documents it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Every input of the fuzzer's seed corpus, run through the same checks in the ordinary builds.
 #include "GradientFuzzCase.h"
 
@@ -14,8 +17,9 @@ namespace {
 std::vector<std::filesystem::path> CorpusFiles()
 {
     std::vector<std::filesystem::path> Files;
+    // Each seed's licence is in a .license file beside it, which is not a seed.
     for (const auto &Entry : std::filesystem::directory_iterator(ORVEL_FUZZ_CORPUS))
-        if (Entry.is_regular_file())
+        if (Entry.is_regular_file() && Entry.path().extension() != ".license")
             Files.push_back(Entry.path());
     std::sort(Files.begin(), Files.end());
     return Files;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The libFuzzer entry points: every input runs through RunGradientFuzzCase, and a fault it
 // reports ends the run like a crash, so that libFuzzer keeps the input.
 #include "GradientFuzzCase.h"

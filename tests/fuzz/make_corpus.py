@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 """Writes the fuzzer's seed corpus into tests/fuzz/corpus (the layout is in GradientFuzzCase.h).
 
 The seeds are starting points for the fuzzer and the corpus test: every shape, style and
@@ -138,6 +141,10 @@ SEEDS = {
         "Hh4AAAAAAAAF2WwA7u7u7u7uAAMeHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4AAAB+Hh4eGwA="),
 }
 
+# REUSE-IgnoreStart
+LICENCE = "SPDX-FileCopyrightText: 2026 Orvel Studio\n\nSPDX-License-Identifier: BSD-3-Clause\n"
+# REUSE-IgnoreEnd
+
 
 def main():
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
@@ -145,6 +152,9 @@ def main():
     for name, data in SEEDS.items():
         with open(os.path.join(folder, name), "wb") as out:
             out.write(data)
+        # A seed is read byte for byte, so its licence stands in a file beside it.
+        with open(os.path.join(folder, name + ".license"), "w") as out:
+            out.write(LICENCE)
     print(f"{len(SEEDS)} seeds written to {folder}")
 
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // What assistive technology reads of a gradient: its role, its name and what it says it shows.
 #include "Gradient.h"
 

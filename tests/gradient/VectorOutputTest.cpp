@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Gradients on vector devices: a form of four gradients written as a PDF and as an SVG holds
 // shapes and no pictures, and drawn again at a fine resolution shows the control's own bands at
 // that device pixel ratio, with no seam between them.

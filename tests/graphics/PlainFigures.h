@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 // Figures for a TRasterBatch kept as a list, so that the same ones can be put down through a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Nothing a batch writes lands outside its clip: every way it writes a row, the eight pixels at
 // a time of nested figures among them, against images with guard pixels all round.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Every set of round-figure kernels the processor runs, on the same inputs: the same bits as
 // the plain arithmetic of TRoundShape, and the same pixels as painting each figure by its own
 // spans. Built twice: with the rest of the graphics tests, and against a rasteriser compiled

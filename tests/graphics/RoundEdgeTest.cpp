@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The edges of round figures against the rule the rasteriser states for them, worked out here
 // on its own: a box with corners rounded by quarters of an ellipse CornerWidth x CornerHeight
 // (clamped to the box) takes a pixel when the pixel's centre lies inside, the boundary

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // An application's use of the installed headers, built once as C++17 and once as C++20: the
 // colour writers' overloads, the system colours' names, a polygon's points handed across to the
 // library's canvas, and the version macros.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Builds the installed configuration of the libraries (no tests, no benchmark) from SOURCE in
 # WORK/library (kept for the next run), installs the control's development files and, with
 # DESIGNER=ON, the Qt Designer plug-in into scratch folders, then configures, builds and runs

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // An application built without CMake, as C++17 with the flags pkg-config gives for
 // OrvelGradient: exit 0 when its headers are the version pkg-config reports (EXPECTED_VERSION)
 // and the control takes Qt's colours and classic integers.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 """Runs pytest on the files given, or exits with 77 (ctest's skip) when pytest is missing."""
 
 import sys

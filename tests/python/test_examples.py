@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 """examples/python run off screen: each saves its window with --screenshot, and the picture
 shows its gradients."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 """Forms saved with the Qt Designer plug-in, from Python: compiled by pyuic6 and loaded at run
 time by PyQt6.uic.loadUi, with the uic plug-in that names the scope Orvel."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 """TGradient from Python: construction, properties and their range rules, signals, enumerations,
 colours, settings."""
 

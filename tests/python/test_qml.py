@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 """The QML type from Python: a QQmlApplicationEngine of PyQt6 loads a scene with import Orvel."""
 
 import pytest

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Orvel Studio
+# SPDX-License-Identifier: BSD-3-Clause
+
 """The pictures painted from Python: orvel.GradientImage and orvel.PaintGradient equal the widget's
 own picture pixel for pixel, at device pixel ratios 1 and 2."""
 

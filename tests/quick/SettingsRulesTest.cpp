@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The settings' rules as every front end applies them: one table of writes goes to the settings
 // value itself, to the widget and to the QML item, and each must store the same settings and do
 // the same work (new band colours, a repaint, nothing) with the same change signals.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The demonstration window pushed around as a user or a window manager might: resized,
 // minimised, maximised and restored, and repainted over and over. It keeps its fixed size and
 // shows the same picture every time.

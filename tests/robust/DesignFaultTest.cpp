@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Faults around the Gradient Designer: released while events are still pending for it, the
 // control gone while it is open, no designer, palette creation failing while it previews.
 #include "DesignFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The Gradient Designer under thousands of random input events while it previews: clicks and
 // drags on its controls, keys, typing, Tab and Alt accelerators. After every event the control
 // holds values in range, shows the working values while previewing and the saved ones

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The demonstration program's command line with bad arguments, and where it writes: only the
 // file the user names, and nothing at all when that write fails.
 #include <QDir>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Creating, painting, resizing and destroying controls thousands of times, with faults thrown
 // in: the palette handles and the heap stay flat.
 #include "Gradient.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Stripes at every angle on the thinnest areas, with the borders taking everything or
 // nothing: the paint keeps every property the fuzzer checks (TPaintChecker). Such areas give the
 // sweep its shortest corner sections and tips of -1, where the bands' position ranges reach

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Property writes through every entry point that code and form files use, with values out of
 // range and of the wrong type: the control never holds a value outside its range.
 #include "Gradient.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Random Designer sessions with the package: a bounded run for every build, a longer one on
 // request, and the sessions that once found a fault, kept as they were found.
 //

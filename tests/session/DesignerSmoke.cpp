@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // One run of the real Qt Designer program with the package, on the X display in DISPLAY (an
 // Xvfb server): Designer opens a form with three gradients, shows them, and is then asked to
 // quit through its main window's close box, as a window manager asks. The run passes when

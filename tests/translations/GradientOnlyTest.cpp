@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // An application that links OrvelGradient alone, and loads no translation itself, hears its
 // gradients described in the user's language: the library installs its own catalogue when the
 // application object starts. Runs under LANGUAGE=de (CMakeLists.txt).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The texts of the dialogs, the verbs and the demonstration program in the user's language.
 // The suites run in processes of their own (CMakeLists.txt): German under LANGUAGE=de, English
 // under the C locale. Neither loads a translation itself: the libraries install theirs when the

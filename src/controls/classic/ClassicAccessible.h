@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 // The classic controls' accessible interfaces, as Qt's own widgets have theirs: speed and bitmap

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The framework's classic controls and its form class in Qt Designer's widget box, as a plug-in
 // of their own beside the design-time package: forms built from them (the Gradient Designer,
 // the demonstration program) open in Designer with every control drawn as at run time.

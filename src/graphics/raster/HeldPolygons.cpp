@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Polygons held back until they are put down together, and handed to the put-down the kernels'
 // table chooses.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 // The rows of the 32-bit image a TRasterBatch paints, as canvas rows: where each starts, how far

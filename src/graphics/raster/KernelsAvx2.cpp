@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The AVX2 set: round figures' arithmetic four figures at a time, the pixels of nested figures
 // in 32-byte stores, eight figures' pieces looked at at once, the polygons' loops in the
 // three-operand instructions, which take the edge steps and the short runs of the bands in

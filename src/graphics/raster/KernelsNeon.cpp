@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The NEON set, for ARM processors: round figures' arithmetic two figures at a time in the
 // 64-bit ARM processors' packed doubles (32-bit ones have none, and keep the scalar set's), the
 // pixels of nested figures and the sweep of polygons in 16-byte stores. Every 64-bit ARM

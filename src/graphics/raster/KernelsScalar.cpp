@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The plain set: round figures' arithmetic one figure at a time, the reference every other set
 // agrees with (and, through TRoundShape::CornerStart, every caller's), and the entries no other
 // set replaces on a processor that has it. Built for the baseline of the target, in no vector

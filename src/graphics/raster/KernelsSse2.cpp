@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The SSE2 set, which every x86-64 processor has: round figures' arithmetic two figures at a
 // time in packed doubles, and the sweep of polygons in 16-byte stores. The C library's copy
 // writes as fast as 16-byte stores do, and the nested figures' pixels are the scalar set's,

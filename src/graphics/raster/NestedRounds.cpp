@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Round figures nested one in another, as the bands of a round gradient are, put down by the
 // row composer of a TRasterBatch: the spans of all of them on a row worked out at once by the
 // kernels of RasterKernels.h, and written from the outermost in.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 // Polygons as spans: where each edge crosses a row, kept as an exact fraction and stepped from

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Whether held polygons are put down a row at a time across all of them (PolygonPutDown.h),
 // which pays for polygons that follow each other on shared edges as the bands of a slanted
 // gradient do.

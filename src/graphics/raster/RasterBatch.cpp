@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Taking figures into a TRasterBatch in the order they came: each is made as its kind needs
 // (BatchFigure.h) and held until the batch is full or flushed, and then handed to the row
 // composer; polygons go to the held polygons.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The one place that looks at the processor: which kernels the rasteriser goes through, chosen
 // the first time any are needed and kept. The build says which sets' files it has (the
 // ORVEL_RASTER_* definitions); the processor says which of them run.

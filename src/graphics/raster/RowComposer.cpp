@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The run of a TRasterBatch's row composer over the rows: which figures are on each row, when
 // their spans may change, and which rows are copies of others.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // How the row composer of a TRasterBatch works out the spans of a row and writes them: the
 // whole row from the topmost figure down, or only the columns of the figures that change on it.
 

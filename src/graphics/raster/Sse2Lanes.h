@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 // Two figures at a time in the packed doubles that every x86-64 processor has, for the lanes

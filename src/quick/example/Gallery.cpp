@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Shows Gallery.qml. With --grab FILE it saves what the window shows after its first frames
 // and quits, which is how the pictures in docs/ are made.
 #include <QCommandLineParser>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The six shapes of the gradient and one that turns, in a plain Qt Quick window. Runs with
 // "qml -I <build>/qml Gallery.qml" or the orvel-quick-gallery launcher.
 import QtQuick

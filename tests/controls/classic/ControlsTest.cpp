@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The notification rules of the framework's standard controls, which the design-time dialogs
 // rely on.
 #include "BitBtn.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The one form class: its settings decide whether it is a main window or a tool dialog.
 #include "Form.h"
 #include "Fonts.h"

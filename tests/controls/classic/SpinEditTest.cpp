@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The edit's notifications and the spin buttons bound to it.
 #include "Beep.h"
 #include "Edit.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Opens a project form in Qt Designer's core with the project's plug-ins, makes the edits of
 // FormEdits.h through the form window's cursor, as the property editor makes them, and writes
 // what Save would write.

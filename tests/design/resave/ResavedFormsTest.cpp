@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The project's forms as saved from Qt Designer after an edit, compiled by uic into the forms'
 // own sources: each window builds and shows what was edited.
 

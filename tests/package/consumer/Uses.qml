@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Loaded by Qt's qml tool from the installed module: exits with 0 when the type is there with
 // its defaults.
 import QtQuick

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Asserts what a screenshot of an example shows, so that a blank or half-drawn window fails:
 //   check-picture FILE.png CHECK...
 // Boxes are in percent of the picture's width and height, X0 Y0 X1 Y1, ends exclusive.

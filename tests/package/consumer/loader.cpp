@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Loads the form at run time with QUiLoader and the installed Qt Designer plug-in, as an
 // application that reads its forms from .ui files does, and reports what it finds: exit 0 when
 // it is what the library's kind promises.

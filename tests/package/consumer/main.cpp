@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvel Studio
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Builds the form, paints it, and reports what the control holds: exit 0 when it matches the form.
 // Built as C++17, the oldest standard the installed headers support; uic's code names the
 // system colour as Designer saved it, Orvel::clHighlight.
