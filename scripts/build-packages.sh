@@ -144,8 +144,9 @@ mv "$work/orvel" "$root/root/build/orvel"
 # From a folder of its own: mk-build-deps leaves files of its package where it runs.
 mkdir -p "$root/root/build-deps"
 in_root "apt-get update -qq && cd /root/build-deps && \
-    mk-build-deps -i -r -t 'apt-get -y -qq --no-install-recommends' \
-    ${build_profiles:+--build-profiles '${build_profiles// /,}'} /root/build/orvel/debian/control"
+    { mk-build-deps -i -r -t 'apt-get -y -q --no-install-recommends' \
+      ${build_profiles:+--build-profiles '${build_profiles// /,}'} /root/build/orvel/debian/control \
+      >/root/build-deps/log 2>&1 || { tail -n 60 /root/build-deps/log; exit 1; }; }"
 in_root "cd /root/build/orvel && dpkg-buildpackage -b -us -uc" \
     DEB_BUILD_OPTIONS="$build_options" ${build_profiles:+DEB_BUILD_PROFILES="$build_profiles"}
 # Errors fail the run; warnings are shown (each one left is explained in debian/ or the README).
@@ -161,10 +162,15 @@ new_root install ca-certificates
 mkdir -p "$root/root/debs" "$root/root/orvel"
 cp "$out"/*.deb "$root/root/debs/"
 git -C "$repo" archive "$head" examples tests/package | tar -x -C "$root/root/orvel"
-in_root "apt-get update -qq && apt-get install -y -qq --no-install-recommends /root/debs/*.deb"
+# apt's and dpkg's report goes to a log, shown when the installation fails.
+quiet() { # COMMAND: runs it in the root with its output in /root/apt.log, shown when it fails
+    in_root "$1 >/root/apt.log 2>&1 || { tail -n 60 /root/apt.log; exit 1; }"
+}
+quiet "apt-get update -qq && apt-get install -y --no-install-recommends /root/debs/*.deb"
+in_root 'for deb in /root/debs/*.deb; do dpkg-deb -f "$deb" Package; done | xargs dpkg-query -W'
 # The tools to build and run what uses them: a compiler, CMake, pkg-config, Qt's UiTools and its
 # qml tool, the QML types the test file imports, the desktop entry's validator.
-in_root "apt-get install -y -qq --no-install-recommends g++ cmake ninja-build pkgconf \
+quiet "apt-get install -y --no-install-recommends g++ cmake ninja-build pkgconf \
     qt6-tools-dev qml-qt6 qml6-module-qtquick-window desktop-file-utils file"
 # Only the system's folders: no CMAKE_PREFIX_PATH, QT_PLUGIN_PATH, QML_IMPORT_PATH or PYTHONPATH.
 in_root '
