@@ -169,9 +169,12 @@ quiet() { # COMMAND: runs it in the root with its output in /root/apt.log, shown
 quiet "apt-get update -qq && apt-get install -y --no-install-recommends /root/debs/*.deb"
 in_root 'for deb in /root/debs/*.deb; do dpkg-deb -f "$deb" Package; done | xargs dpkg-query -W'
 # The tools to build and run what uses them: a compiler, CMake, pkg-config, Qt's UiTools and its
-# qml tool, the QML types the test file imports, the desktop entry's validator.
-quiet "apt-get install -y --no-install-recommends g++ cmake ninja-build pkgconf \
-    qt6-tools-dev qml-qt6 qml6-module-qtquick-window desktop-file-utils file"
+# qml tool, the QML types the test file imports, the desktop entry's validator. Debian 12's Qt
+# UiTools CMake package needs Qt's OpenGL files, which its qt6-base-dev only recommends.
+tools="g++ cmake ninja-build pkgconf qt6-tools-dev qml-qt6 qml6-module-qtquick-window"
+tools+=" desktop-file-utils file"
+[ "$codename" = bookworm ] && tools+=" libqt6opengl6-dev"
+quiet "apt-get install -y --no-install-recommends $tools"
 # Only the system's folders: no CMAKE_PREFIX_PATH, QT_PLUGIN_PATH, QML_IMPORT_PATH or PYTHONPATH.
 in_root '
     png() { [ "$(head -c 8 "$1" | od -An -tx1 | tr -d " \n")" = 89504e470d0a1a0a ] ||
