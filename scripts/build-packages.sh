@@ -24,25 +24,18 @@ set -eEuo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 
-fail() {
-    echo "build-packages: $*" >&2
-    exit 1
-}
-trap 'echo "build-packages: failed (exit $?) at line $LINENO: $BASH_COMMAND" >&2' ERR
+tool=build-packages
+# shellcheck source=scripts/fresh-root.sh
+. scripts/fresh-root.sh
+# Every command in the roots stops at its first failure.
+fresh_options="-euo pipefail"
 
 usage() {
     echo "usage: scripts/build-packages.sh [bookworm|trixie|12|13]" >&2
     exit 2
 }
 [ $# -le 1 ] || usage
-case "${1:-bookworm}" in
-bookworm | 12) codename=bookworm label="Debian 12" ;;
-trixie | 13) codename=trixie label="Debian 13" ;;
-*) usage ;;
-esac
-
-[ "$(id -u)" -eq 0 ] || fail "must run as root (it bootstraps roots, mounts into them and chroots)"
-head=$(git rev-parse --verify HEAD)
+fresh_release "${1:-bookworm}" || usage
 out=${ORVEL_PACKAGES_OUT:-$repo/out/packages/$codename}
 
 build_options=${DEB_BUILD_OPTIONS:-}
@@ -60,82 +53,9 @@ case " $build_options " in
     ;;
 esac
 
-if ! command -v mmdebstrap >/dev/null; then
-    echo "build-packages: installing mmdebstrap"
-    apt-get -o DPkg::Lock::Timeout=600 update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
-        --no-install-recommends mmdebstrap
-fi
-
-work=$(mktemp -d "${ORVEL_FRESH_TMP:-${TMPDIR:-/tmp}}/orvel-packages.XXXXXX")
-root=""
-
-unmount_root() {
-    local mount
-    [ -n "$root" ] || return 0
-    for mount in "$root/dev" "$root/proc"; do
-        if mountpoint -q "$mount"; then
-            umount -R "$mount" || umount -R -l "$mount" || true
-        fi
-    done
-}
-still_mounted() {
-    [ -n "$root" ] && { mountpoint -q "$root/dev" || mountpoint -q "$root/proc"; }
-}
-cleanup() {
-    local status=$?
-    trap - ERR EXIT INT TERM
-    unmount_root
-    # Never delete through a mount that is still there: --one-file-system stops at it.
-    if still_mounted; then
-        echo "build-packages: $root still has mounts; $work left in place" >&2
-    else
-        rm -rf --one-file-system "$work"
-    fi
-    exit "$status"
-}
-trap cleanup EXIT
-trap 'echo "build-packages: interrupted" >&2; exit 130' INT
-trap 'echo "build-packages: terminated" >&2; exit 143' TERM
-
-# A new root of the release in $work/NAME, with /proc and /dev, made the current one.
-new_root() { # NAME PACKAGES
-    local began=$SECONDS
-    root="$work/$1"
-    echo "build-packages: bootstrapping $label ($codename) in $root"
-    mmdebstrap --quiet --variant=apt --include="$2" "$codename" "$root" \
-        ${ORVEL_FRESH_MIRROR:+"$ORVEL_FRESH_MIRROR"}
-    [ -s "$root/etc/resolv.conf" ] || cp -L /etc/resolv.conf "$root/etc/resolv.conf"
-    mount -t proc proc "$root/proc"
-    mount --rbind /dev "$root/dev"
-    mount --make-rslave "$root/dev"
-    echo "build-packages: root ready after $((SECONDS - began)) s"
-}
-drop_root() {
-    unmount_root
-    still_mounted && fail "$root still has mounts"
-    rm -rf --one-file-system "$root"
-    root=""
-}
-# A login-like environment of the root: root, no display, nothing from ours.
-in_root() { # COMMAND [VARIABLE=VALUE...]
-    local command=$1 began=$SECONDS status=0
-    shift
-    echo "build-packages: running '$command'"
-    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb DEBIAN_FRONTEND=noninteractive \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@" \
-        /bin/bash -euo pipefail -c "$command" || status=$?
-    [ "$status" -eq 0 ] || fail "'$command' failed in the $label root (exit $status)"
-    echo "build-packages: passed in $((SECONDS - began)) s"
-}
-
+fresh_start
 start=$SECONDS
-
-# A clean clone of what is committed, made first so that later commits do not change what is
-# built: nothing uncommitted or ignored comes along.
-git clone --quiet --no-checkout --no-hardlinks "$repo" "$work/orvel"
-git -C "$work/orvel" -c advice.detachedHead=false checkout --quiet --detach "$head"
-echo "build-packages: cloned $(git -C "$work/orvel" log -1 --format='%h %s')"
+clone_head
 
 # 1. The build.
 new_root build ca-certificates,build-essential,devscripts,equivs,lintian
@@ -146,7 +66,8 @@ mkdir -p "$root/root/build-deps"
 in_root "apt-get update -qq && cd /root/build-deps && \
     { mk-build-deps -i -r -t 'apt-get -y -q --no-install-recommends' \
       ${build_profiles:+--build-profiles '${build_profiles// /,}'} /root/build/orvel/debian/control \
-      >/root/build-deps/log 2>&1 || { tail -n 60 /root/build-deps/log; exit 1; }; }"
+      >/root/build-deps/log 2>&1 || { tail -n 60 /root/build-deps/log; exit 1; }; }" \
+    DEBIAN_FRONTEND=noninteractive
 in_root "cd /root/build/orvel && dpkg-buildpackage -b -us -uc" \
     DEB_BUILD_OPTIONS="$build_options" ${build_profiles:+DEB_BUILD_PROFILES="$build_profiles"}
 # Errors fail the run; warnings are shown (each one left is explained in debian/ or the README).
@@ -164,7 +85,8 @@ cp "$out"/*.deb "$root/root/debs/"
 git -C "$repo" archive "$head" examples tests/package | tar -x -C "$root/root/orvel"
 # apt's and dpkg's report goes to a log, shown when the installation fails.
 quiet() { # COMMAND: runs it in the root with its output in /root/apt.log, shown when it fails
-    in_root "$1 >/root/apt.log 2>&1 || { tail -n 60 /root/apt.log; exit 1; }"
+    in_root "$1 >/root/apt.log 2>&1 || { tail -n 60 /root/apt.log; exit 1; }" \
+        DEBIAN_FRONTEND=noninteractive
 }
 quiet "apt-get update -qq && apt-get install -y --no-install-recommends /root/debs/*.deb"
 in_root 'for deb in /root/debs/*.deb; do dpkg-deb -f "$deb" Package; done | xargs dpkg-query -W'
