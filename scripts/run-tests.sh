@@ -41,7 +41,7 @@ if $thread_sanitize; then
     fi
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$compiler" \
         -DORVEL_THREAD_SANITIZE=ON -DORVEL_BUILD_BENCH=OFF -DORVEL_BUILD_DESIGNER=OFF \
-        -DORVEL_BUILD_QUICK=OFF -DORVEL_BUILD_DOCS=OFF
+        -DORVEL_BUILD_QUICK=OFF -DORVEL_BUILD_DOCS=OFF -DORVEL_BUILD_PYTHON=OFF
     cmake --build "$build" -j"$(nproc)" --target thread_tests
     export QT_QPA_PLATFORM=offscreen
     # Any report fails its test. Qt's libraries are not instrumented, so what they do inside is
@@ -55,7 +55,9 @@ build=out/tests
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_BUILD_BENCH=OFF)
 if $sanitize; then
     build=out/sanitize
-    options=(-DCMAKE_BUILD_TYPE=Debug -DORVEL_SANITIZE=ON -DORVEL_BUILD_BENCH=OFF)
+    # Without the Python package: python3 has no sanitizer runtime to load it with.
+    options=(-DCMAKE_BUILD_TYPE=Debug -DORVEL_SANITIZE=ON -DORVEL_BUILD_BENCH=OFF
+             -DORVEL_BUILD_PYTHON=OFF)
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     # Qt's own libraries are not instrumented; their caches live as long as the process.
